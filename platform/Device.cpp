@@ -29,10 +29,11 @@ std::tm ToTm(const LocalDateTime& t) {
   return tm;
 }
 
-LocalDateTime FromTm(const std::tm& tm) {
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
 }  // namespace
+
+LocalDateTime LocalDateTime::FromTm(const std::tm& tm) {
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec < 59 ? tm.tm_sec : 59};
+}
 
 bool LocalDateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -56,7 +57,7 @@ LocalDateTime LocalDateTime::FromSystemClock() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  return FromTm(tm);
+  return LocalDateTime::FromTm(tm);
 }
 
 Device& Device::Get() {
@@ -90,5 +91,5 @@ LocalDateTime Device::Now() const {
   std::time_t t = base + static_cast<std::time_t>(pinnedOffset_);
   std::tm out{};
   localtime_r(&t, &out);
-  return FromTm(out);
+  return LocalDateTime::FromTm(out);
 }

@@ -2,6 +2,7 @@
 // What the device reports about itself: its language, the local clock, the screen, network reachability and
 // the application identifier. One object for the whole run; tests and the command line set it.
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ struct LocalDateTime {
   // Parses "YYYY-MM-DD" (time 00:00:00); nullopt if malformed or not a real date.
   static std::optional<LocalDateTime> ParseDate(const std::string& text);
   static LocalDateTime FromSystemClock();
+  // From the C library's broken-down time (a leap second reads as second 59).
+  static LocalDateTime FromTm(const std::tm& tm);
   bool operator==(const LocalDateTime&) const = default;
 };
 
