@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyBindings.h"
+#include "tests/engine/input/InputFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class KeyBindingsTest : public InputTest {
+ protected:
+  KeyBindingsTest() {
+    gestures_.OnTouchDown.Add([this](const TouchInfo& t) { log.push_back("down " + Name(t)); });
+    gestures_.OnTouchHeld.Add([this](const TouchInfo& t) { log.push_back("held " + Name(t)); });
+    gestures_.OnTouchUp.Add([this](const TouchInfo& t) { log.push_back("up " + Name(t)); });
+  }
+  static std::string Name(const TouchInfo& t) { return t.picked ? t.picked->Name() : "-"; }
+  int Count(const std::string& e) const { return static_cast<int>(std::count(log.begin(), log.end(), e)); }
+
+  KeyBindings& keys_ = engine_.Service<KeyBindings>();
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(KeyBindingsTest, TheGameShortcutsMapToTheirActions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Space", "jump"}, {"J", "attack"}, {"K", "gun"}, {"U", "skill1"},
+      {"I", "skill2"},   {"L", "special"}, {"Escape", "pause"}, {"Q", ""},
+  };
+  std::vector<std::string> pressed;
+  keys_.OnActionPressed.Add([&](const std::string& a) { pressed.push_back(a); });
+  for (auto [key, action] : cases) {
+    EXPECT_EQ(keys_.ActionFor(key), action) << key;
+    input_.InjectKey(key, true);
+    engine_.Step(1.f / 60);
+    input_.InjectKey(key, false);
+    engine_.Step(1.f / 60);
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"jump", "attack", "gun", "skill1", "skill2", "special", "pause"}));
+}
+
+TEST_F(KeyBindingsTest, AKeyBoundToAButtonHoldsAFingerOnItWhileDown) {
+  Element("btnAtk", {1100, 150});
+  keys_.BindButton(KeyBindings::kAttack, "btnAtk");
+  input_.InjectKey("J", true);
+  engine_.StepFrames(6);  // the finger lands the frame after the key
+  input_.InjectKey("J", false);
+  engine_.StepFrames(3);
+
+  EXPECT_EQ(Count("down btnAtk"), 1);
+  EXPECT_EQ(Count("held btnAtk"), 6);  // the key's release lifts the finger a frame later
+  EXPECT_EQ(Count("up btnAtk"), 1);
+  EXPECT_EQ(log.size(), 8u);
+  EXPECT_TRUE(input_.Fingers().empty());
+}
+
+TEST_F(KeyBindingsTest, FunctionBindingsAndRebinding) {
+  int presses = 0, releases = 0;
+  keys_.BindFunction(KeyBindings::kPause, [&] { ++presses; }, [&] { ++releases; });
+  input_.InjectKey("Escape", true);
+  engine_.Step(1.f / 60);
+  input_.InjectKey("Escape", false);
+  engine_.Step(1.f / 60);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releases, 1);
+
+  keys_.MapKey("P", KeyBindings::kPause);
+  keys_.MapKey("Escape", "");
+  input_.InjectKey("Escape", true);
+  input_.InjectKey("P", true);
+  engine_.Step(1.f / 60);
+  EXPECT_EQ(presses, 2);
+
+  keys_.Unbind(KeyBindings::kPause);
+  EXPECT_FALSE(keys_.IsBound(KeyBindings::kPause));
+}
+
+TEST_F(KeyBindingsTest, AMissingButtonIsLoggedAndPressesNothing) {
+  LogCapture cap;
+  keys_.BindButton(KeyBindings::kJump, "btnJump");
+  input_.InjectKey("Space", true);
+  engine_.StepFrames(2);
+  EXPECT_TRUE(cap.Contains("btnJump"));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(KeyBindingsTest, ASceneChangeEndsBindingsAndLiftsHeldKeys) {
+  SceneManager::Register("KeyBindingsTest.Next", [](Scene&) {});
+  Element("btnJump", {1000, 150});
+  keys_.BindButton(KeyBindings::kJump, "btnJump");
+  input_.InjectKey("Space", true);
+  engine_.StepFrames(3);
+  SceneManager::LoadScene("KeyBindingsTest.Next");
+  engine_.StepFrames(3);
+  EXPECT_EQ(Count("up -"), 1);  // lifted though the key is still down
+  EXPECT_TRUE(input_.Fingers().empty());
+  EXPECT_FALSE(keys_.IsBound(KeyBindings::kJump));
+}
