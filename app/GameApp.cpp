@@ -1,9 +1,26 @@
 #include "app/GameApp.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+#include "engine/render/WindowEvents.h"
 #include "engine/store/SettingsStore.h"
+
+namespace {
+constexpr const char* kWindowTitle = "Defence Hero";
+constexpr int kWindowWidth = static_cast<int>(eng::View::kReferenceWidth);
+constexpr int kWindowHeight = static_cast<int>(eng::View::kReferenceHeight);
+constexpr double kMaxFrameSeconds = 0.1;  // a stall (debugger, window drag) must not become a huge game step
+constexpr double kFallbackFrameSeconds = 1.0 / 60;  // frame pacing when the display gives no vsync
+}  // namespace
 
 int GameApp::Run() {
   eng::EngineConfig cfg;
@@ -18,16 +35,73 @@ int GameApp::Run() {
     std::cerr << "game: no scene is registered\n";
     return 1;
   }
+
+  eng::Renderer& renderer = engine.Service<eng::Renderer>();
+  if (!cl_.headless) {
+    if (!renderer.OpenWindow(kWindowTitle, kWindowWidth, kWindowHeight)) {
+      std::cerr << "game: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
+      return 1;
+    }
+  } else if (!cl_.screenshot.empty() && !renderer.OpenOffscreen(kWindowWidth, kWindowHeight)) {
+    std::cerr << "game: cannot create the offscreen renderer for --screenshot\n";
+    return 1;
+  }
+  eng::WindowEvents events(engine, engine.Service<eng::Input>(), &renderer);
+
+  eng::ScriptPlayer* script = nullptr;
+  if (!cl_.script.empty()) {
+    script = &engine.Service<eng::ScriptPlayer>();
+    std::string error;
+    if (!script->Load(cl_.script, error)) {
+      std::cerr << "game: " << error << "\n";
+      return 2;
+    }
+    script->SetScreenshotHook([&renderer](const std::string& file) { return renderer.SaveScreenshot(file); });
+  }
+
   eng::SceneManager::LoadScene(first);
 
   int64_t maxFrames = cl_.frames ? *cl_.frames : -1;
   double maxSeconds = cl_.seconds ? *cl_.seconds : -1;
   if (cl_.headless && maxFrames < 0 && maxSeconds < 0) maxFrames = 60 * 60 * 10;  // a headless run always ends
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
   while (!engine.QuitRequested()) {
-    engine.Step(cfg.fixedFrameDt);
+    if (cl_.headless) {
+      engine.Step(cfg.fixedFrameDt);
+    } else {
+      events.Pump();
+      if (engine.QuitRequested()) break;
+      if (events.Paused()) {  // minimised or in the background: the game waits, as on a phone
+        SDL_Delay(50);
+        last = Clock::now();
+        continue;
+      }
+      auto now = Clock::now();
+      double dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+      engine.Step(static_cast<float>(std::clamp(dt, 0.0, kMaxFrameSeconds)));
+      if (!renderer.VsyncActive()) {
+        double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (spent < kFallbackFrameSeconds) SDL_Delay(static_cast<Uint32>((kFallbackFrameSeconds - spent) * 1000));
+      }
+    }
+    if (cl_.headless && script && script->Finished()) break;  // a headless scripted run ends with its script
     if (maxFrames >= 0 && engine.Clock().frameCount >= maxFrames) break;
     if (maxSeconds >= 0 && engine.Clock().time >= maxSeconds - 1e-6) break;
   }
+
+  int status = script ? script->ExitCode() : 0;
+  if (script && !script->ErrorMessage().empty()) std::cerr << "game: " << script->ErrorMessage() << "\n";
+  if (!cl_.screenshot.empty()) {
+    if (renderer.SaveScreenshot(cl_.screenshot)) {
+      std::cerr << "game: screenshot written to " << cl_.screenshot << "\n";
+    } else {
+      std::cerr << "game: could not write the screenshot " << cl_.screenshot << "\n";
+      status = 1;
+    }
+  }
   engine.NotifyQuit();
-  return 0;
+  return status;
 }

@@ -1,0 +1,221 @@
+#include "engine/render/Painter.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp(std::isfinite(v) ? v : 0, 0, 1) * 255)); }
+constexpr float kFarPixels = 1e6f;
+constexpr float kMaxTextPixels = 512;
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Color GradientAt(const Painter::Paint& p, Vec2 local) {
+  if (p.gradient == SpriteGradient::None) return p.color;
+  float t = p.gradient == SpriteGradient::Vertical ? (p.area.h != 0 ? (local.y - p.area.y) / p.area.h : 0)
+                                                   : (p.area.w != 0 ? (local.x - p.area.x) / p.area.w : 0);
+  return Color::Lerp(p.color, p.color2, Clamp(t, 0, 1));
+}
+
+// A deterministic value in [0, 1) per texel, for the noise pattern.
+float Hash(int x, int y) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65536.f;
+}
+
+// Grey level of a pattern texel (the sprite's colour multiplies it).
+float PatternValue(SpritePattern p, int x, int y, int size) {
+  const int tile = size / 8;
+  switch (p) {
+    case SpritePattern::Checker: return ((x / tile + y / tile) % 2) ? 1.f : 0.72f;
+    case SpritePattern::Stripes: return (((x + y) / tile) % 2) ? 1.f : 0.7f;
+    case SpritePattern::Dots: {
+      float cx = (x % tile) - tile / 2.f + 0.5f, cy = (y % tile) - tile / 2.f + 0.5f;
+      return cx * cx + cy * cy < tile * tile / 10.f ? 0.65f : 1.f;
+    }
+    case SpritePattern::Noise: return 0.75f + 0.25f * Hash(x / 2, y / 2);
+    case SpritePattern::None: break;
+  }
+  return 1;
+}
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+
+Painter::~Painter() {
+  for (auto* t : patterns_)
+    if (t) SDL_DestroyTexture(t);
+}
+
+void Painter::Begin(const View& view, Color background) {
+  view_ = view;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect area{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
+                static_cast<int>(std::lround(View::kReferenceWidth * view.scale)),
+                static_cast<int>(std::lround(View::kReferenceHeight * view.scale))};
+  SDL_Color bg = ToSdl(background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::End() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.EndFrame();
+}
+
+void Painter::FillPolygon(const Polygon& local, const Affine& toCanvas, const Paint& paint) {
+  if (local.size() < 3) return;
+  verts_.clear();
+  for (Vec2 p : local) {
+    Vec2 px = view_.ToPixel(toCanvas.Apply(p));
+    // A broken transform (NaN, or a scale gone wild) would feed the rasteriser garbage: draw nothing instead.
+    if (!std::isfinite(px.x) || !std::isfinite(px.y) || std::fabs(px.x) > kFarPixels || std::fabs(px.y) > kFarPixels)
+      return;
+    SDL_Vertex v;
+    v.position = {px.x, px.y};
+    v.color = ToSdl(GradientAt(paint, p));
+    float u = paint.area.w != 0 ? (p.x - paint.area.x) / paint.area.w : 0;
+    float w = paint.area.h != 0 ? 1 - (p.y - paint.area.y) / paint.area.h : 0;
+    v.tex_coord = {Clamp(u, 0, 1), Clamp(w, 0, 1)};
+    verts_.push_back(v);
+  }
+  indices_.clear();
+  for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, paint.texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void Painter::FillRect(const Rect& local, const Affine& toCanvas, Color color) {
+  Paint p;
+  p.color = color;
+  p.area = local;
+  FillPolygon(ShapeGeometry::Outline(SpriteShape::Rect, local), toCanvas, p);
+}
+
+SDL_Texture* Painter::PatternTexture(SpritePattern pattern) {
+  size_t i = static_cast<size_t>(pattern);
+  if (pattern == SpritePattern::None || i >= patterns_.size()) return nullptr;
+  if (patterns_[i]) return patterns_[i];
+  constexpr int kSize = 128;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      Uint8 g = Channel(PatternValue(pattern, x, y, kSize));
+      px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, g, g, g, 255);
+    }
+  patterns_[i] = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (patterns_[i]) SDL_SetTextureBlendMode(patterns_[i], SDL_BLENDMODE_BLEND);
+  return patterns_[i];
+}
+
+void Painter::DrawSprite(const Sprite& s, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
+                         const Fill& fill) {
+  if (tint.a <= 0 || rect.w == 0 || rect.h == 0) return;
+  // Flipped rectangles (negative size) are normalised; mirroring belongs in toCanvas.
+  Rect r = rect;
+  if (r.w < 0) { r.x += r.w; r.w = -r.w; }
+  if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+  const float radius = s.cornerRadius * pixelToLocal;
+  const float outline = s.outlineWidth * pixelToLocal;
+
+  if (outline > 0) {
+    Paint edge;
+    edge.color = Multiply(s.outlineColor, tint);
+    edge.area = r;
+    for (auto& piece : ShapeGeometry::ApplyFill(ShapeGeometry::Outline(s.shape, r, radius), r, fill))
+      FillPolygon(piece, toCanvas, edge);
+  }
+  Rect inner = outline > 0 ? ShapeGeometry::Inset(r, outline) : r;
+  Paint body;
+  body.color = Multiply(s.color, tint);
+  body.color2 = Multiply(s.color2, tint);
+  body.gradient = s.gradient;
+  body.area = inner;
+  body.texture = PatternTexture(s.pattern);
+  // The fill is cut against the outer rectangle so the outline and the body end on the same line.
+  for (auto& piece : ShapeGeometry::ApplyFill(ShapeGeometry::Outline(s.shape, inner, std::max(0.f, radius - outline)), r, fill))
+    FillPolygon(piece, toCanvas, body);
+
+  if (!s.label.empty()) {
+    TextLayout lay;
+    lay.fontSize = r.h * s.labelScale;
+    lay.wrap = false;
+    lay.bestFit = true;
+    lay.minSize = lay.fontSize * 0.3f;
+    lay.bold = true;
+    DrawText(s.label, lay, toCanvas, inner, Multiply(s.labelColor, tint));
+  }
+}
+
+void Painter::Textured(SDL_Texture* tex, const std::array<Vec2, 4>& c, Color color, bool flipU) {
+  // Corners: bottom-left, bottom-right, top-right, top-left (canvas space).
+  static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {1, 1, 0, 0};
+  SDL_Vertex v[4];
+  SDL_Color col = ToSdl(color);
+  for (int i = 0; i < 4; ++i) {
+    Vec2 px = view_.ToPixel(c[i]);
+    if (!std::isfinite(px.x) || !std::isfinite(px.y) || std::fabs(px.x) > kFarPixels || std::fabs(px.y) > kFarPixels)
+      return;
+    v[i].position = {px.x, px.y};
+    v[i].color = col;
+    v[i].tex_coord = {flipU ? 1 - kU[i] : kU[i], kV[i]};
+  }
+  static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, tex, v, 4, kIdx, 6);
+}
+
+void Painter::DrawText(const std::string& str, const TextLayout& lay, const Affine& toCanvas, const Rect& rect,
+                       Color color) {
+  if (str.empty() || color.a <= 0 || !(lay.fontSize > 0) || !std::isfinite(rect.w) || !std::isfinite(rect.h)) return;
+  const float ppu = PixelsPerUnit(toCanvas);
+  if (!(ppu > 0) || !std::isfinite(ppu)) return;
+  auto pixels = [ppu](float size) { return static_cast<int>(std::lround(Clamp(size * ppu, 1, kMaxTextPixels))); };
+  const int wrapPx = lay.wrap ? static_cast<int>(Clamp(std::floor(std::fabs(rect.w) * ppu), 0, kFarPixels)) : 0;
+  float size = lay.fontSize;
+  const TextRenderer::Image* img = text_.Render(str, pixels(size), lay.bold, wrapPx, lay.align);
+  if (!img) return;
+  if (lay.bestFit) {
+    // Shrink by the overflow ratio a few times: line breaks move as the size changes, so one step may not do.
+    const float minSize = std::min(lay.minSize, lay.fontSize);
+    for (int i = 0; i < 6 && size > minSize; ++i) {
+      float fx = img->width / ppu > std::fabs(rect.w) ? std::fabs(rect.w) / (img->width / ppu) : 1;
+      float fy = img->height / ppu > std::fabs(rect.h) ? std::fabs(rect.h) / (img->height / ppu) : 1;
+      float f = std::min(fx, fy);
+      if (f >= 1) break;
+      size = std::max(minSize, size * std::min(f, 0.97f));
+      const TextRenderer::Image* next = text_.Render(str, pixels(size), lay.bold, wrapPx, lay.align);
+      if (!next) break;
+      img = next;
+    }
+  }
+  const float w = img->width / ppu, h = img->height / ppu;
+  float x = lay.align == TextAlign::Left ? rect.x : lay.align == TextAlign::Right ? rect.x + rect.w - w : rect.x + (rect.w - w) / 2;
+  float y = lay.valign == TextVAlign::Bottom ? rect.y : lay.valign == TextVAlign::Top ? rect.y + rect.h - h : rect.y + (rect.h - h) / 2;
+  std::array<Vec2, 4> corners{toCanvas.Apply({x, y}), toCanvas.Apply({x + w, y}), toCanvas.Apply({x + w, y + h}),
+                              toCanvas.Apply({x, y + h})};
+  // Unrotated text lands on whole pixels so it stays crisp.
+  if (std::fabs(toCanvas.b) < 1e-5f && std::fabs(toCanvas.c) < 1e-5f && !toCanvas.Mirrored()) {
+    Vec2 tl = view_.ToPixel(corners[3]);
+    Vec2 shift{std::round(tl.x) - tl.x, std::round(tl.y) - tl.y};
+    Vec2 canvasShift{shift.x / view_.scale, -shift.y / view_.scale};
+    for (auto& c : corners) c += canvasShift;
+  }
+  // A mirrored frame (a flipped fighter's label) would show mirror writing; keep text readable.
+  Textured(img->texture, corners, color, toCanvas.Mirrored());
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#include "engine/render/SkeletonFigure.h"
+
+#include <algorithm>
+
+#include "engine/anim/SkeletonAnim.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/FigureDrawer.h"
+
+namespace eng {
+namespace {
+FigureState StateOf(const SkeletonAnim& anim) {
+  FigureState s;
+  s.animation = anim.AnimationName();
+  s.normalizedTime = anim.NormalizedTime();
+  s.seconds = anim.TrackTime();
+  s.tint = anim.Tint();
+  return s;
+}
+}  // namespace
+
+void SkeletonFigure::DrawInWorld(Painter& painter, const SkeletonAnim& anim, const Affine& worldToCanvas) {
+  const Transform& t = anim.transform();
+  Affine m = worldToCanvas * Affine::Trs(t.Position(), t.Rotation(), t.LossyScale()) *
+             Affine::Scaling({anim.FlipX() ? -1.f : 1.f, 1});
+  FigureDrawer::Draw(painter, m, FigureLook::From(anim.Figure()), StateOf(anim));
+}
+
+void SkeletonFigure::DrawInRect(Painter& painter, const SkeletonAnim& anim, const Affine& toCanvas, const Rect& rect) {
+  FigureLook look = FigureLook::From(anim.Figure());
+  Rect b = FigureDrawer::Bounds(look);
+  // A rectangle too small to fit into shows the figure at 100 canvas units per world unit.
+  float s = (rect.w > 1 && rect.h > 1 && b.w > 0 && b.h > 0) ? std::min(rect.w / b.w, rect.h / b.h) : 100;
+  float mirror = anim.FlipX() ? -1.f : 1.f;
+  Affine m = toCanvas * Affine::Translate({rect.x + rect.w / 2, rect.y}) * Affine::Scaling({s * mirror, s});
+  FigureDrawer::Draw(painter, m, look, StateOf(anim));
+}
+
+}  // namespace eng

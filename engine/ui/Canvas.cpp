@@ -1,0 +1,16 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+bool Canvas::IsRoot() const {
+  for (GameObject* p = gameObject().Parent(); p; p = p->Parent())
+    if (p->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+void Canvas::OnCreate() { Engine::Get().Service<UiSystem>(); }
+
+}  // namespace eng

@@ -1,0 +1,166 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/anim/SkeletonAnim.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SkeletonFigure.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+UiSystem::UiSystem(Engine& engine) : input_(engine.Service<Input>()), gestures_(engine.Service<Gestures>()) {
+  gestures_.SetRectResolver([](const GameObject& o) { return ScreenRect(o); });
+  input_.SetPicker([this](Vec2 p) { return Pick(p); });
+  downId_ = input_.OnFingerDown.Add([this](const Finger& f) { OnDown(f); });
+  heldId_ = input_.OnFingerHeld.Add([this](const Finger& f) { OnHeld(f); });
+  upId_ = input_.OnFingerUp.Add([this](const Finger& f) { OnUp(f); });
+}
+
+// Services go newest first, so the input and gesture services are still alive here.
+UiSystem::~UiSystem() {
+  gestures_.SetRectResolver(nullptr);
+  input_.SetPicker(nullptr);
+  input_.OnFingerDown.Remove(downId_);
+  input_.OnFingerHeld.Remove(heldId_);
+  input_.OnFingerUp.Remove(upId_);
+}
+
+void UiSystem::Collect(std::vector<Canvas*>& screen, std::vector<Canvas*>* world) const {
+  // Depth-first over the active scene, then the persistent one (its overlays draw on top at equal order).
+  Engine& e = Engine::Get();
+  std::vector<GameObject*> stack;
+  for (Scene* s : {&e.ActiveScene(), &e.PersistentScene()}) {
+    for (auto it = s->Roots().rbegin(); it != s->Roots().rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (o->IsDestroyed() || !o->ActiveSelf()) continue;
+      if (Canvas* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
+        if (c->renderMode == Canvas::Mode::ScreenSpace) screen.push_back(c);
+        else if (world) world->push_back(c);
+        continue;  // canvases below a canvas only group elements
+      }
+      for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(*it);
+    }
+  }
+  std::stable_sort(screen.begin(), screen.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+std::vector<Canvas*> UiSystem::ScreenCanvases() const {
+  std::vector<Canvas*> s;
+  Collect(s, nullptr);
+  return s;
+}
+
+std::vector<Canvas*> UiSystem::WorldCanvases() const {
+  std::vector<Canvas*> s, w;
+  Collect(s, &w);
+  return w;
+}
+
+GameObject* UiSystem::Pick(Vec2 screen) const {
+  std::vector<Canvas*> canvases = ScreenCanvases();
+  std::vector<UiNode> nodes;
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    nodes.clear();
+    UiLayout::Collect((*c)->gameObject(), {}, UiLayout::ScreenRootRect(), nodes);
+    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+      bool target = false;
+      for (Graphic* g : n->object->GetComponents<Graphic>())
+        if (g->Enabled() && g->raycastTarget) target = true;
+      if (target && UiLayout::Contains(*n, screen)) return n->object;
+    }
+  }
+  return nullptr;
+}
+
+Button* UiSystem::ButtonFor(GameObject* element) {
+  for (GameObject* o = element; o; o = o->Parent())
+    if (Button* b = o->GetComponent<Button>(); b && b->Enabled()) return b;
+  return nullptr;
+}
+
+std::optional<Rect> UiSystem::ScreenRect(const GameObject& element) {
+  auto node = UiLayout::Resolve(element);
+  if (!node) return std::nullopt;
+  const Rect& r = node->rect;
+  Vec2 c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 p : c) {
+    Vec2 q = node->toCanvas.Apply(p);
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  }
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void UiSystem::DrawNodes(const std::vector<UiNode>& nodes, Painter& painter) const {
+  // Buttons tint their target graphics; gather the tints first (a target may come before its button).
+  std::unordered_map<const Graphic*, Color> tints;
+  for (const UiNode& n : nodes)
+    if (Button* b = n.object->GetComponent<Button>(); b && b->Enabled())
+      if (Graphic* g = b->TargetGraphic()) tints[g] = b->CurrentTint();
+  for (const UiNode& n : nodes) {
+    for (Graphic* g : n.object->GetComponents<Graphic>()) {
+      if (!g->Enabled()) continue;
+      auto it = tints.find(g);
+      g->Paint(painter, n.toCanvas, n.rect, it != tints.end() ? it->second : Color::White());
+    }
+    // Figures on screens (the hero, weapon and pet previews) stand in their element's rectangle.
+    for (SkeletonAnim* a : n.object->GetComponents<SkeletonAnim>())
+      if (a->Enabled()) SkeletonFigure::DrawInRect(painter, *a, n.toCanvas, n.rect);
+  }
+}
+
+void UiSystem::DrawScreen(Painter& painter) const {
+  std::vector<UiNode> nodes;
+  for (Canvas* c : ScreenCanvases()) {
+    nodes.clear();
+    UiLayout::Collect(c->gameObject(), {}, UiLayout::ScreenRootRect(), nodes);
+    DrawNodes(nodes, painter);
+  }
+}
+
+void UiSystem::DrawWorldCanvas(const Canvas& canvas, Painter& painter) const {
+  GameObject& root = canvas.gameObject();
+  std::vector<UiNode> nodes;
+  UiLayout::Collect(root, UiLayout::WorldRootFrame(root, UiLayout::WorldToCanvasFor(canvas)),
+                    UiLayout::WorldRootRect(root), nodes);
+  DrawNodes(nodes, painter);
+}
+
+// ---- touches ----
+
+void UiSystem::OnDown(const Finger& f) {
+  std::erase_if(presses_, [&](const Press& p) { return p.finger == f.id; });
+  Button* b = ButtonFor(f.pickedAtDown.Get());
+  if (!b || !b->Interactable()) return;
+  b->SetPressed(true);
+  presses_.push_back({f.id, Ref<Button>(b)});
+}
+
+void UiSystem::OnHeld(const Finger& f) {
+  for (auto& p : presses_)
+    if (p.finger == f.id)
+      if (Button* b = p.button.Get()) b->SetPressed(ButtonFor(f.picked.Get()) == b);  // dragged off: not pressed
+}
+
+void UiSystem::OnUp(const Finger& f) {
+  auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == f.id; });
+  if (it == presses_.end()) return;
+  Ref<Button> button = it->button;
+  presses_.erase(it);
+  Button* b = button.Get();
+  if (!b) return;
+  b->SetPressed(std::any_of(presses_.begin(), presses_.end(), [b](const Press& p) { return p.button.Get() == b; }));
+  if (ButtonFor(f.picked.Get()) == b) b->Click();
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// The interface module: finds the canvases, draws them in order, answers "which element is under this screen
+// point" for the input service, and turns finger downs and ups into button presses and clicks.
+//
+// The picked element is the topmost active graphic with raycastTarget set on a screen-space canvas (world
+// canvases show health bars and take no touches). A touch belongs to the nearest Button at or above the picked
+// element; a button covered by another element gets nothing.
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiLayout.h"
+
+namespace eng {
+
+class Engine;
+class Input;
+class Gestures;
+struct Finger;
+class Painter;
+class Canvas;
+class Button;
+
+class UiSystem : public EngineService {
+ public:
+  explicit UiSystem(Engine& engine);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  GameObject* Pick(Vec2 screen) const;
+  // The button a touch on this element belongs to (the element's or its nearest ancestor's), or nullptr.
+  static Button* ButtonFor(GameObject* element);
+
+  // Bounds of an element on screen (canvas units), for scripted taps and for placing things over buttons.
+  static std::optional<Rect> ScreenRect(const GameObject& element);
+
+  // Root canvases in draw order.
+  std::vector<Canvas*> ScreenCanvases() const;
+  std::vector<Canvas*> WorldCanvases() const;
+
+  void DrawScreen(Painter& painter) const;
+  void DrawWorldCanvas(const Canvas& canvas, Painter& painter) const;
+
+ private:
+  void Collect(std::vector<Canvas*>& screen, std::vector<Canvas*>* world) const;
+  void DrawNodes(const std::vector<UiNode>& nodes, Painter& painter) const;
+  void OnDown(const Finger& f);
+  void OnHeld(const Finger& f);
+  void OnUp(const Finger& f);
+
+  Input& input_;
+  Gestures& gestures_;  // gets the UI's screen rectangles for scripted taps and joysticks
+  int downId_ = 0, heldId_ = 0, upId_ = 0;
+  struct Press {
+    int finger;
+    Ref<Button> button;
+  };
+  std::vector<Press> presses_;
+};
+
+}  // namespace eng
