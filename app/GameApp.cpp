@@ -8,11 +8,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/Device.h"
 
 namespace {
 constexpr const char* kWindowTitle = "Defence Hero";
@@ -30,23 +32,23 @@ int GameApp::Run() {
   cfg.dataDir = cl_.dataDir.empty() ? eng::SettingsStore::DefaultDataDir() : std::filesystem::path(cl_.dataDir);
   eng::Engine engine(cfg);
 
+  // What the device reports: the command line may pin the language and the date.
+  Device& device = Device::Get();
+  if (!cl_.deviceLanguage.empty()) device.SetLanguageCode(cl_.deviceLanguage);
+  if (!cl_.date.empty()) {
+    auto date = LocalDateTime::ParseDate(cl_.date);
+    if (!date) {
+      std::cerr << "game: --date: '" << cl_.date << "' is not a real date (YYYY-MM-DD)\n";
+      return 2;
+    }
+    device.PinClock(*date);
+  }
+
   std::string first = eng::SceneManager::FirstScene();
   if (first.empty()) {
     std::cerr << "game: no scene is registered\n";
     return 1;
   }
-
-  eng::Renderer& renderer = engine.Service<eng::Renderer>();
-  if (!cl_.headless) {
-    if (!renderer.OpenWindow(kWindowTitle, kWindowWidth, kWindowHeight)) {
-      std::cerr << "game: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
-      return 1;
-    }
-  } else if (!cl_.screenshot.empty() && !renderer.OpenOffscreen(kWindowWidth, kWindowHeight)) {
-    std::cerr << "game: cannot create the offscreen renderer for --screenshot\n";
-    return 1;
-  }
-  eng::WindowEvents events(engine, engine.Service<eng::Input>(), &renderer);
 
   eng::ScriptPlayer* script = nullptr;
   if (!cl_.script.empty()) {
@@ -56,8 +58,24 @@ int GameApp::Run() {
       std::cerr << "game: " << error << "\n";
       return 2;
     }
-    script->SetScreenshotHook([&renderer](const std::string& file) { return renderer.SaveScreenshot(file); });
   }
+
+  eng::Renderer& renderer = engine.Service<eng::Renderer>();
+  device.SetScreenSize(kWindowWidth, kWindowHeight);
+  const bool wantsPictures = !cl_.screenshot.empty() || (script && script->TakesScreenshots());
+  if (!cl_.headless) {
+    if (!renderer.OpenWindow(kWindowTitle, kWindowWidth, kWindowHeight)) {
+      std::cerr << "game: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
+      return 1;
+    }
+  } else if (wantsPictures && !renderer.OpenOffscreen(kWindowWidth, kWindowHeight)) {
+    std::cerr << "game: cannot create the offscreen renderer for screenshots\n";
+    return 1;
+  }
+  eng::WindowEvents events(engine, engine.Service<eng::Input>(), &renderer);
+  engine.Service<eng::KeyBindings>();  // keyboard shortcuts reach the buttons scenes bind them to
+  if (script)
+    script->SetScreenshotHook([&renderer](const std::string& file) { return renderer.SaveScreenshot(file); });
 
   eng::SceneManager::LoadScene(first);
 
