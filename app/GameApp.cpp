@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/Bench.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ constexpr double kFallbackFrameSeconds = 1.0 / 60;  // frame pacing when the dis
 }  // namespace
 
 int GameApp::Run() {
+  if (!cl_.bench.empty()) return RunNamedBench(cl_);
   eng::EngineConfig cfg;
   cfg.headless = cl_.headless;
   cfg.fixedFrameDt = cl_.fixedDt;
