@@ -1,0 +1,145 @@
+#include <optional>
+
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace eng;
+
+namespace {
+// Three unit boxes on the x axis: an enemy at x 2, platforms at x 4 and x 6, and a trigger item at x 3.
+class QueryTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    Platform("enemy", {2, 0}, {1, 1}, Layers::Enemy, "Enemy");
+    Platform("near", {4, 0}, {1, 1});
+    Platform("far", {6, 0}, {1, 1});
+    GameObject& item = Platform("coin", {3, 0}, {0.4f, 0.4f}, Layers::Item, "Untagged");
+    item.GetComponent<BoxCollider>()->SetTrigger(true);
+  }
+  static std::string NameOf(const std::optional<RaycastHit>& hit) { return hit ? hit->object->Name() : "-"; }
+};
+
+struct CastCase {
+  const char* name;
+  int mask;
+  float distance;
+  const char* expect;  // object name, or "-" for no hit
+  float hitX;          // x of the touch point on the left face of the box
+};
+
+const CastCase kCastCases[] = {
+    {"allLayers", Layers::kAllMask, 20, "enemy", 1.5f},
+    {"platformOnly", Layers::MaskOf(Layers::Platform), 20, "near", 3.5f},
+    {"itemTrigger", Layers::MaskOf(Layers::Item), 20, "coin", 2.8f},
+    {"platformOrItem", Layers::MaskOf(Layers::Platform) | Layers::MaskOf(Layers::Item), 20, "coin", 2.8f},
+    {"tooShort", Layers::MaskOf(Layers::Platform), 3, "-", 0},
+    {"noLayer", Layers::MaskOf(Layers::Bullet), 20, "-", 0},
+};
+}  // namespace
+
+TEST_F(QueryTest, RaycastReturnsNearestHitOnMaskedLayers) {
+  for (const CastCase& c : kCastCases) {
+    SCOPED_TRACE(c.name);
+    auto hit = Physics::Raycast({0, 0}, {1, 0}, c.distance, c.mask);
+    EXPECT_EQ(NameOf(hit), c.expect);
+    if (!hit) continue;
+    EXPECT_NEAR(hit->point.x, c.hitX, 1e-3f);
+    EXPECT_NEAR(hit->distance, c.hitX, 1e-3f);
+    EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
+    EXPECT_EQ(hit->collider->gameObject().Name(), c.expect);
+  }
+}
+
+TEST_F(QueryTest, BoxCastReturnsNearestHitOnMaskedLayers) {
+  for (const CastCase& c : kCastCases) {
+    SCOPED_TRACE(c.name);
+    // A 0.4 tall box: its leading face is 0.2 ahead of its centre.
+    auto hit = Physics::BoxCast({0, 0}, {0.4f, 0.4f}, 0, {1, 0}, c.distance, c.mask);
+    EXPECT_EQ(NameOf(hit), c.expect);
+    if (!hit) continue;
+    EXPECT_NEAR(hit->point.x, c.hitX, 0.02f);
+    EXPECT_NEAR(hit->distance, c.hitX - 0.2f, 0.02f);
+    EXPECT_NEAR(hit->normal.x, -1, 1e-3f);
+  }
+}
+
+TEST_F(QueryTest, TriggersCanBeLeftOutOfQueries) {
+  Physics::SetQueriesHitTriggers(false);
+  EXPECT_EQ(NameOf(Physics::Raycast({0, 0}, {1, 0}, 20, Layers::MaskOf(Layers::Item))), "-");
+  const int notEnemy = Layers::kAllMask & ~Layers::MaskOf(Layers::Enemy);
+  EXPECT_EQ(NameOf(Physics::BoxCast({0, 0}, {0.4f, 0.4f}, 0, {1, 0}, 20, notEnemy)), "near");
+}
+
+TEST_F(QueryTest, CastsIgnoreTheBoxTheyStartIn) {
+  // From inside the enemy box: the first thing found is beyond it.
+  EXPECT_EQ(NameOf(Physics::Raycast({2, 0}, {1, 0}, 20, Layers::kAllMask)), "coin");
+  EXPECT_EQ(NameOf(Physics::BoxCast({2, 0}, {0.2f, 0.2f}, 0, {1, 0}, 20, Layers::kAllMask)), "coin");
+  // Casting left from the near platform finds the enemy, not the platform itself.
+  EXPECT_EQ(NameOf(Physics::Raycast({4, 0}, {-1, 0}, 20, Layers::MaskOf(Layers::Enemy) |
+                                                             Layers::MaskOf(Layers::Platform))),
+            "enemy");
+}
+
+TEST_F(QueryTest, DisabledColliderIsNotHitUntilEnabledAgain) {
+  GameObject* enemy = GameObject::Find("enemy");
+  ASSERT_TRUE(enemy);
+  enemy->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(NameOf(Physics::Raycast({0, 0}, {1, 0}, 20, Layers::kAllMask)), "coin");
+  enemy->GetComponent<BoxCollider>()->SetEnabled(true);
+  EXPECT_EQ(NameOf(Physics::Raycast({0, 0}, {1, 0}, 20, Layers::kAllMask)), "enemy");
+  enemy->SetActive(false);
+  EXPECT_EQ(NameOf(Physics::BoxCast({0, 0}, {0.4f, 0.4f}, 0, {1, 0}, 20, Layers::kAllMask)), "coin");
+}
+
+TEST_F(PhysicsTest, ShadowCastFindsThePlatformUnderAFighter) {
+  Platform("ground", {0, -0.5f}, {20, 1});
+  Platform("ledge", {3, 1.75f}, {4, 0.5f});  // top at 2
+  GameObject& hero = Crate("hero", {0, 4.5f}, Layers::Allies);
+  hero.GetComponent<Body>()->SetGravityScale(0);
+  struct Row { float x; const char* expect; float topY; };
+  for (Row r : {Row{0, "ground", 0}, Row{3, "ledge", 2}}) {
+    SCOPED_TRACE(r.expect);
+    hero.transform.SetPosition({r.x, 4.5f});
+    E().Step(0.02f);
+    Vec2 from = hero.transform.Position() + Vec2{0, 0.1f};
+    auto hit = Physics::BoxCast(from, {0.7f, 0.1f}, 0, {0, -1}, 8, Layers::GetMask({"Platform"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->Name(), r.expect);
+    EXPECT_NEAR(hit->point.y, r.topY, 0.02f);
+    EXPECT_NEAR(hit->normal.y, 1, 1e-3f);
+    EXPECT_FALSE(hit->body) << "platforms have no body";
+  }
+}
+
+TEST_F(PhysicsTest, NewColliderIsQueryableInTheSameFrame) {
+  Platform("wall", {5, 0}, {1, 4});
+  auto hit = Physics::Raycast({0, 0}, {1, 0}, 10, Layers::kAllMask);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->Name(), "wall");
+}
+
+TEST_F(PhysicsTest, RotatedBoxCastAndOverlap) {
+  Platform("post", {0, 3}, {0.2f, 0.2f});
+  // A long thin probe turned upright reaches the post; lying flat it does not.
+  EXPECT_TRUE(Physics::OverlapBox({0, 0.5f}, {6, 0.2f}, 90, Layers::kAllMask));
+  EXPECT_FALSE(Physics::OverlapBox({0, 0.5f}, {6, 0.2f}, 0, Layers::kAllMask));
+  auto all = Physics::OverlapBoxAll({0, 3}, {1, 1}, 0, Layers::kAllMask);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]->gameObject().Name(), "post");
+}
+
+TEST_F(PhysicsTest, BadCastInputFindsNothingAndIsLogged) {
+  Platform("wall", {5, 0}, {1, 4});
+  LogCapture log;
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {0, 0}, 10));
+  EXPECT_FALSE(Physics::Raycast({NAN, 0}, {1, 0}, 10));
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, -1));
+  EXPECT_FALSE(Physics::BoxCast({0, 0}, {0, 1}, 0, {1, 0}, 10));
+  EXPECT_FALSE(Physics::OverlapBox({0, 0}, {-1, 1}, 0));
+  EXPECT_TRUE(Physics::Raycast({0, 0}, {1, 0}));  // unbounded by default
+  EXPECT_TRUE(log.Contains("direction has no length"));
+  EXPECT_TRUE(log.Contains("box size must be positive"));
+  EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
+  EXPECT_EQ(Layers::GetMask({"Enemy", "Nope", "Platform"}),
+            Layers::MaskOf(Layers::Enemy) | Layers::MaskOf(Layers::Platform));
+  EXPECT_TRUE(log.Contains("no physics layer is named 'Nope'"));
+}
