@@ -63,7 +63,7 @@ class GameManager {
   static inline int BonusGift = 0;          // free gift kind now offered: 0 gold, 1 diamonds
   static inline int indexLoading = 0;       // loading scene target: 0 "Main", 1 "GamePlay"
   static inline int indexMain = -1;         // screen the hub opens on arrival: 0 hero, 1 weapon, -1 none
-  static inline bool isTestGame = true;     // test fixture and test panel switch
+  static inline bool isTestGame = false;    // test fixture and test panel switch (developer setting; --test-game)
 
   // ---- Balance tables (constant) ----
   // Magazine size by gun 0-4; the sixth entry is not reached by a gun id.

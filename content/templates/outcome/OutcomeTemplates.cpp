@@ -1,0 +1,252 @@
+// The four battle outcome overlays: "UIGamePlay/systemWin", "systemLose", "systemPause" and
+// "systemWatchAdsGamePlay". Each is a full-screen layer (its backdrop holds the battle's touches) with a
+// panel in the middle; the battle driver places it under its pointMid.
+#include <array>
+#include <string>
+
+#include "content/templates/core/UiKit.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/SystemLoseController.h"
+#include "game/battle/SystemPauseController.h"
+#include "game/battle/SystemWatchAdsGamePlay.h"
+#include "game/battle/SystemWinController.h"
+#include "game/services/AdsFullController.h"
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+// Looks of the outcome family, one row per element kind.
+struct Look {
+  Color backdrop = Color::Hex(0x05080c, 0.72f);   // dims the battle behind
+  Color panel = Color::Hex(0x243447);
+  Color title = Color::Hex(0xffd23f);             // gold headline
+  Color headline = Color::Hex(0xfff3c4);          // the win headline, bright over its burst of light
+  Color defeat = Color::Hex(0xff6b5e);            // red headline of the lose screen
+  Color text = Color::Hex(0xe8eef4);
+  Color home = Color::Hex(0x6c7a89);
+  Color replay = Color::Hex(0x2f7fd1);
+  Color next = Color::Hex(0x2f9e44);
+  Color video = Color::Hex(0xe07a1f);             // every "watch a video" button
+  Color gem = Color::Hex(0x28c4e0);
+  Color gold = Color::Hex(0xf2b233);
+  Color star = Color::Hex(0xffd23f);
+  Color light = Color::Hex(0xffe08a, 0.16f);      // the burst behind the win headline
+  Vec2 navButton{190, 70};
+  Vec2 offerButton{150, 56};
+  float titleFont = 56;
+  float bodyFont = 30;
+};
+const Look kLook;
+
+// Hero pictures by hero id, shared by the win and lose screens.
+const std::array<Color, 4> kHeroColors = {Color::Hex(0x3d7dd8), Color::Hex(0xd8453d), Color::Hex(0x49a94a),
+                                          Color::Hex(0x9b59b6)};
+
+std::vector<eng::SpriteRef> HeroSprites() {
+  std::vector<eng::SpriteRef> out;
+  for (size_t h = 0; h < kHeroColors.size(); ++h)
+    out.push_back(UiKit::Icon(eng::SpriteShape::RoundedRect, kHeroColors[h], {150, 200},
+                              "Hero " + std::to_string(h + 1)));
+  return out;
+}
+
+// Piece icons for the win screen's piece box, unless the hero, weapon and pet screens brought their own.
+void EnsurePieceIcons() {
+  for (int p = 0; p < 19; ++p) {
+    std::string path = SystemWinController::PieceIcon(p);
+    if (eng::SpriteRegistry::Has(path)) continue;
+    std::string label = p < 5    ? "Sword " + std::to_string(p + 1)
+                        : p < 10 ? "Gun " + std::to_string(p - 4)
+                        : p < 14 ? "Hero " + std::to_string(p - 9)
+                                 : "Pet " + std::to_string(p - 13);
+    Color c = p < 10 ? Color::Hex(0x8d99a6) : p < 14 ? kHeroColors[static_cast<size_t>(p - 10)] : Color::Hex(0x7bbf4e);
+    eng::Sprite s = eng::SpriteRegistry::Icon(c, label, {110, 110});
+    s.shape = eng::SpriteShape::RoundedRect;
+    s.cornerRadius = 18;
+    s.outlineWidth = 3;
+    s.labelScale = 0.22f;
+    s.labelColor = Color::White();
+    eng::SpriteRegistry::Register(path, s);
+  }
+}
+
+eng::GameObject& Layer(eng::GameObject& root) {
+  UiKit::MakeFullScreen(root);
+  eng::GameObject& dim = UiKit::Element(root, "Backdrop", {}, {});
+  dim.rect.Stretch();
+  dim.AddComponent<eng::Image>().SetColor(kLook.backdrop);
+  return root;
+}
+
+template <class C>
+std::function<void()> Call(C& screen, void (C::*handler)()) {
+  eng::Ref<C> ref(&screen);
+  return [ref, handler] {
+    if (C* c = ref.Get()) (c->*handler)();
+  };
+}
+
+// ---- win ----
+
+void BuildWin(eng::GameObject& root) {
+  EnsurePieceIcons();
+  Layer(root);
+  root.AddComponent<AdsFullController>();
+  auto& win = root.AddComponent<SystemWinController>();
+
+  // The headline and the stars sit above the panel, on a turning burst of light (two crossed diamonds).
+  eng::GameObject& light = UiKit::Element(root, "lightAfter", {0, 215}, {440, 440});
+  for (int i = 0; i < 2; ++i) {
+    eng::Image& ray = UiKit::Picture(light, "Ray" + std::to_string(i), {}, {440, 440},
+                                     UiKit::Shape(eng::SpriteShape::Diamond, Color::White(), {440, 440}), kLook.light);
+    ray.raycastTarget = false;
+    ray.gameObject().transform.SetLocalRotation(45.f * static_cast<float>(i));
+  }
+  win.lightAfter = eng::Ref<eng::GameObject>(&light);
+  UiKit::Term(root, "Title", "UIText/GamePlay_Victory", kLook.titleFont + 8, {0, 300}, {640, 80}, kLook.headline,
+              true);
+  const std::array<Vec2, 3> starAt = {Vec2{-120, 190}, Vec2{0, 208}, Vec2{120, 190}};
+  for (size_t i = 0; i < 3; ++i) {
+    // Grey slots show how many stars there were to win; the gold ones pop in over them.
+    UiKit::Picture(root, "StarSlot" + std::to_string(i), starAt[i], {96, 96},
+                   UiKit::Shape(eng::SpriteShape::Diamond, Color::Hex(0x4a5a6b), {96, 96}, 0, 3));
+    eng::Image& star = UiKit::Picture(root, "Star" + std::to_string(i), starAt[i], {96, 96},
+                                      UiKit::Icon(eng::SpriteShape::Diamond, kLook.star, {96, 96}, ""));
+    star.gameObject().transform.SetLocalScale(0);
+    win.StarsAll[i] = eng::Ref<eng::GameObject>(&star.gameObject());
+  }
+
+  eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, -110}, {840, 440}, kLook.panel).gameObject();
+  win.textStage = eng::Ref<eng::Text>(&UiKit::Label(panel, "textStage", "", kLook.bodyFont + 4, {0, 175},
+                                                    {400, 44}, kLook.text, true));
+  win.ImageHero = eng::Ref<eng::Image>(&UiKit::Picture(panel, "ImageHero", {-300, 30}, {150, 200}, nullptr));
+  win.spriteHero = HeroSprites();
+
+  UiKit::Picture(panel, "IconCoin", {-120, 75}, {54, 54},
+                 UiKit::Icon(eng::SpriteShape::Circle, kLook.gold, {54, 54}, "G"));
+  win.textBonusCoin = eng::Ref<eng::Text>(&UiKit::Label(panel, "textBonusCoin", "", 34, {-5, 75}, {170, 50},
+                                                        kLook.gold, true));
+  win.btnWatchGoldX3 = eng::Ref<eng::GameObject>(
+      &UiKit::Button(panel, "btnWatchGoldX3", "UIText/Button_WatchX3", {160, 75}, kLook.offerButton, kLook.video,
+                     Call(win, &SystemWinController::OnclickWatchVideoDoubleBonusGoldX3))
+           .gameObject());
+  UiKit::Picture(panel, "IconGem", {-120, 5}, {54, 54},
+                 UiKit::Icon(eng::SpriteShape::Diamond, kLook.gem, {54, 54}, "D"));
+  win.textBonusGem = eng::Ref<eng::Text>(&UiKit::Label(panel, "textBonusGem", "", 34, {-5, 5}, {170, 50},
+                                                       kLook.gem, true));
+  win.btnWatchGemX3 = eng::Ref<eng::GameObject>(
+      &UiKit::Button(panel, "btnWatchGemX3", "UIText/Button_WatchX3", {160, 5}, kLook.offerButton, kLook.video,
+                     Call(win, &SystemWinController::OnclickWatchVideoDoubleBonusGemX3))
+           .gameObject());
+
+  eng::GameObject& bonus = UiKit::Panel(panel, "BonusStage", {320, 40}, {140, 170}, Color::Hex(0x31465c))
+                               .gameObject();
+  UiKit::Term(bonus, "Caption", "UIText/GamePlay_Piece", 22, {0, 62}, {130, 30}, kLook.text);
+  win.ImageBonus = eng::Ref<eng::Image>(&UiKit::Picture(bonus, "ImageBonus", {0, -10}, {110, 110}, nullptr));
+  win.TextNumberBonus = eng::Ref<eng::Text>(&UiKit::Label(bonus, "TextNumberBonus", "", 24, {0, -70}, {120, 30},
+                                                          kLook.text));
+  win.BonusStage = eng::Ref<eng::GameObject>(&bonus);
+
+  win.btnHome = eng::Ref<eng::GameObject>(&UiKit::Button(panel, "btnHome", "UIText/Button_Home", {-230, -150},
+                                                         kLook.navButton, kLook.home,
+                                                         Call(win, &SystemWinController::OnclickHome))
+                                               .gameObject());
+  win.btnReplay = eng::Ref<eng::GameObject>(&UiKit::Button(panel, "btnReplay", "UIText/Button_Replay", {0, -150},
+                                                           kLook.navButton, kLook.replay,
+                                                           Call(win, &SystemWinController::OnclickReplay))
+                                                 .gameObject());
+  win.btnNext = eng::Ref<eng::GameObject>(&UiKit::Button(panel, "btnNext", "UIText/Button_Next", {230, -150},
+                                                         kLook.navButton, kLook.next,
+                                                         Call(win, &SystemWinController::OnclickNext))
+                                               .gameObject());
+}
+
+// ---- lose ----
+
+void BuildLose(eng::GameObject& root) {
+  Layer(root);
+  root.AddComponent<AdsFullController>();
+  auto& lose = root.AddComponent<SystemLoseController>();
+  eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {780, 500}, kLook.panel).gameObject();
+  UiKit::Term(panel, "Title", "UIText/GamePlay_Defeat", kLook.titleFont, {0, 200}, {600, 70}, kLook.defeat, true);
+  lose.textStage = eng::Ref<eng::Text>(&UiKit::Label(panel, "textStage", "", kLook.bodyFont, {0, 148}, {400, 40},
+                                                     kLook.text));
+  lose.ImageHero = eng::Ref<eng::Image>(&UiKit::Picture(panel, "ImageHero", {-240, 10}, {150, 200}, nullptr));
+  lose.spriteHero = HeroSprites();
+  UiKit::Term(panel, "Tip", "UIText/GamePlay_LoseTip", 28, {110, 75}, {460, 44}, kLook.text);
+
+  eng::Ref<SystemLoseController> ref(&lose);
+  auto upgrade = [ref](int idUp) {
+    return [ref, idUp] {
+      if (SystemLoseController* l = ref.Get()) l->OnclickBtnUpgradePower(idUp);
+    };
+  };
+  UiKit::Button(panel, "btnUpgradeHero", "UIText/GamePlay_UpgradeHero", {110, 5}, {300, 64}, kLook.video,
+                upgrade(0));
+  UiKit::Button(panel, "btnUpgradeWeapon", "UIText/GamePlay_UpgradeWeapon", {110, -75}, {300, 64}, kLook.video,
+                upgrade(1));
+  UiKit::Button(panel, "btnHome", "UIText/Button_Home", {-150, -180}, kLook.navButton, kLook.home,
+                Call(lose, &SystemLoseController::OnclickHome));
+  UiKit::Button(panel, "btnReplay", "UIText/Button_Replay", {150, -180}, kLook.navButton, kLook.replay,
+                Call(lose, &SystemLoseController::OnclickReplay));
+}
+
+// ---- pause ----
+
+void BuildPause(eng::GameObject& root) {
+  Layer(root);
+  auto& pause = root.AddComponent<SystemPauseController>();
+  eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {520, 430}, kLook.panel).gameObject();
+  UiKit::Term(panel, "Title", "UIText/GamePlay_Pause", kLook.titleFont, {0, 150}, {440, 70}, kLook.title, true);
+  Vec2 wide{300, 72};
+  UiKit::Button(panel, "btnContinue", "UIText/Button_Continue", {0, 50}, wide, kLook.next,
+                Call(pause, &SystemPauseController::OnclickContinue));
+  UiKit::Button(panel, "btnReplay", "UIText/Button_Replay", {0, -40}, wide, kLook.replay,
+                Call(pause, &SystemPauseController::OnclickReplay));
+  UiKit::Button(panel, "btnHome", "UIText/Button_Home", {0, -130}, wide, kLook.home,
+                Call(pause, &SystemPauseController::OnclickHome));
+}
+
+// ---- booster offer ----
+
+std::vector<eng::SpriteRef> BoosterSprites() {
+  std::vector<eng::SpriteRef> out;
+  for (int b = 0; b < 10; ++b) {
+    std::string label = b < 4 ? "Sword " + std::to_string(b + 2) : b < 8 ? "Gun " + std::to_string(b - 2)
+                                                                 : b == 8 ? "HP" : "MP";
+    Color c = b < 4 ? Color::Hex(0xb0413e) : b < 8 ? Color::Hex(0x3e6db0) : b == 8 ? Color::Hex(0xd64545)
+                                                                                    : Color::Hex(0x4566d6);
+    out.push_back(UiKit::Icon(b < 8 ? eng::SpriteShape::RoundedRect : eng::SpriteShape::Circle, c, {140, 140},
+                              label));
+  }
+  return out;
+}
+
+void BuildBooster(eng::GameObject& root) {
+  Layer(root);
+  auto& offer = root.AddComponent<SystemWatchAdsGamePlay>();
+  eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {620, 480}, kLook.panel).gameObject();
+  UiKit::Term(panel, "Title", "UIText/GamePlay_Booster_Title", 46, {0, 190}, {560, 60}, kLook.title, true);
+  offer.imageBonus = eng::Ref<eng::Image>(&UiKit::Picture(panel, "imageBonus", {0, 70}, {140, 140}, nullptr));
+  offer.spriteBonus = BoosterSprites();
+  UiKit::Term(panel, "Desc", "UIText/GamePlay_Booster_Desc", 26, {0, -35}, {560, 40}, kLook.text);
+  UiKit::Button(panel, "btnWatch", "UIText/Button_Watch", {-140, -115}, {240, 70}, kLook.video,
+                Call(offer, &SystemWatchAdsGamePlay::OnclickWatch));
+  UiKit::Button(panel, "btnGem", "UIText/Button_Gem30", {140, -115}, {240, 70}, Color::Hex(0x1f8fa8),
+                Call(offer, &SystemWatchAdsGamePlay::OnclickGem));
+  UiKit::Button(panel, "btnCancel", "UIText/Button_Cancel", {0, -195}, {200, 56}, kLook.home,
+                Call(offer, &SystemWatchAdsGamePlay::OnclickCancel));
+}
+
+eng::TemplateRegistrar winReg("UIGamePlay/systemWin", BuildWin);
+eng::TemplateRegistrar loseReg("UIGamePlay/systemLose", BuildLose);
+eng::TemplateRegistrar pauseReg("UIGamePlay/systemPause", BuildPause);
+eng::TemplateRegistrar boosterReg("UIGamePlay/systemWatchAdsGamePlay", BuildBooster);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "game/battle/SystemLoseController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameManager.h"
+
+void SystemLoseController::OnCreate() { crrStage = GameManager::stage; }
+
+void SystemLoseController::OnStart() {
+  if (AudioController* audio = AudioController::Instance()) audio->SoundLose();
+  if (eng::Image* hero = ImageHero.Get()) {
+    size_t h = static_cast<size_t>(GameManager::idHero);
+    if (GameManager::idHero >= 0 && h < spriteHero.size() && spriteHero[h]) {
+      hero->SetSprite(spriteHero[h]);
+      hero->SetNativeSize();
+    }
+  }
+  if (eng::Text* t = textStage.Get())
+    t->SetText(eng::Localization::Global().Get("UIText/SelectMap_Stage") + " " + std::to_string(crrStage + 1));
+}
+
+void SystemLoseController::OnclickHome() {
+  AudioController::ButtonClick();
+  Leave(0);
+}
+
+void SystemLoseController::OnclickReplay() {
+  AudioController::ButtonClick();
+  Leave(1);  // stage still names this battle
+}
+
+void SystemLoseController::OnclickBtnUpgradePower(int idUp) {
+  GameManager::indexMain = idUp;
+  Leave(0);
+}
+
+void SystemLoseController::Leave(int indexLoading) {
+  GameManager::indexLoading = indexLoading;
+  eng::SceneManager::LoadScene("Loading");
+}
