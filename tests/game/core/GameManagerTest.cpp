@@ -60,7 +60,7 @@ TEST_F(GameManagerTest, ResetsUndoEveryChange) {
   G::saveTimePieceShop = "42";
   DataController::ListSystemQuest.push_back(QuestMain::Create(0, 1, 2, 0));
   G::stage = 77;
-  G::isTestGame = false;
+  G::isTestGame = true;
   G::indexMain = 1;
   G::isWin = true;
 
@@ -74,7 +74,7 @@ TEST_F(GameManagerTest, ResetsUndoEveryChange) {
   EXPECT_EQ(G::saveTimePieceShop, "");
   EXPECT_TRUE(DataController::ListSystemQuest.empty());
   EXPECT_EQ(G::stage, 0);
-  EXPECT_TRUE(G::isTestGame);
+  EXPECT_FALSE(G::isTestGame) << "the test aids stay off unless --test-game turns them on";
   EXPECT_EQ(G::indexMain, -1);
   EXPECT_FALSE(G::isWin);
 }
