@@ -16,6 +16,9 @@
 #include "engine/render/View.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/store/SettingsStore.h"
+#include "game/battle/BattleLaunch.h"
+#include "game/core/MenuController.h"
+#include "game/core/TestGame.h"
 #include "platform/Device.h"
 
 namespace {
@@ -80,7 +83,11 @@ int GameApp::Run() {
   if (script)
     script->SetScreenshotHook([&renderer](const std::string& file) { return renderer.SaveScreenshot(file); });
 
+  TestGame::EnableTestAids(cl_.testGame);
+  // Straight into one battle, through the normal boot so the profile loads and the services start.
+  if (cl_.stage > 0) MenuController::directStage = cl_.stage - 1;
   eng::SceneManager::LoadScene(first);
+  const auto wallStart = std::chrono::steady_clock::now();
 
   int64_t maxFrames = cl_.frames ? *cl_.frames : -1;
   double maxSeconds = cl_.seconds ? *cl_.seconds : -1;
@@ -109,6 +116,8 @@ int GameApp::Run() {
       }
     }
     if (cl_.headless && script && script->Finished()) break;  // a headless scripted run ends with its script
+    // A headless battle run ends one second of game time after its outcome screen opens.
+    if (cl_.headless && cl_.stage > 0 && BattleLaunch::BattleOutcomeShownFor(1.f)) break;
     if (maxFrames >= 0 && engine.Clock().frameCount >= maxFrames) break;
     if (maxSeconds >= 0 && engine.Clock().time >= maxSeconds - 1e-6) break;
   }
@@ -123,6 +132,10 @@ int GameApp::Run() {
       status = 1;
     }
   }
-  engine.NotifyQuit();
+  engine.NotifyQuit();  // saves the profile
+  if (cl_.report == "json") {
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::cout << BattleLaunch::BattleReport(wall).dump() << std::endl;
+  }
   return status;
 }
