@@ -1,0 +1,158 @@
+#include "content/templates/battle/BattleWorld.h"
+
+#include <array>
+#include <string>
+
+#include "content/templates/battle/BattleArt.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/battle/MonsterHouse.h"
+#include "game/battle/MyHouse.h"
+
+namespace {
+
+using eng::Color;
+using eng::SpriteShape;
+using eng::Vec2;
+using namespace BattleArt;
+
+// The floating platforms, one row each: centre x, top y, width. Their heights are within one jump of the
+// ground or of a neighbour (a hero jump rises about 2 units, an enemy jump a little more).
+struct PlatformRow {
+  float x, top, width;
+};
+constexpr std::array<PlatformRow, 5> kPlatforms = {{
+    {-3.5f, 0.6f, 3.0f},   // over the player's side
+    {1.5f, 1.4f, 3.0f},    // the high step in the middle
+    {6.5f, 0.6f, 3.5f},
+    {11.0f, 1.5f, 3.0f},
+    {14.6f, 0.7f, 2.4f},   // before the monster base
+}};
+constexpr float kPlatformThickness = 0.3f;
+
+// The bases, one row each: where it stands, its collider (standing on the ground line, shifted by
+// colliderX so that it ends where the fighters' walk begins), the bar's place, its colours.
+struct BaseLook {
+  float x;
+  Vec2 collider;
+  float colliderX;
+  Vec2 bar;
+  Color wall, roof, trim;
+  Color barFill;
+};
+// The player's base stands at the left end of the walk (x -7.5), just inside the view of the narrowed
+// defence room (x -8 .. 9); its collider stops short of the hero's box there.
+const BaseLook kMyHouse{-8.4f, {1.0f, 2.2f}, -0.1f, {0.3f, 3.4f}, Color::Hex(0x4f7fc0), Color::Hex(0x2b4f8f),
+                        Color::Hex(0xf2e6c8), Color::Hex(0x48d058)};
+const BaseLook kMonsterHouse{18.3f, {2.2f, 2.6f}, 0, {0, 3.3f}, Color::Hex(0x5a2f4a), Color::Hex(0x2a1426),
+                             Color::Hex(0xd84a3a), Color::Hex(0xe04848)};
+constexpr Vec2 kBarSize{160, 18};  // canvas units of the world-space bar
+constexpr float kBarScale = 0.01f;  // canvas unit -> world unit
+
+void SolidTop(eng::GameObject& obj, Vec2 size, bool oneWay) {
+  // The object sits at its top surface (shadows are placed at the hit object's own y); the box hangs below it.
+  eng::BoxCollider& box = obj.AddComponent<eng::BoxCollider>();
+  box.SetSize(size);
+  box.SetOffset({0, -size.y / 2});
+  box.SetOneWay(oneWay);
+  obj.SetLayer(eng::Layers::Platform);
+}
+
+eng::Image& HealthBar(eng::GameObject& base, Vec2 at, Color fill) {
+  eng::GameObject& canvasObj = eng::GameObject::Create("canvasHp", &base);
+  canvasObj.transform.SetLocalPosition(at);
+  canvasObj.transform.SetLocalScale(kBarScale);
+  canvasObj.rect.sizeDelta = kBarSize;
+  eng::Canvas& canvas = canvasObj.AddComponent<eng::Canvas>();
+  canvas.renderMode = eng::Canvas::Mode::WorldSpace;
+  canvas.sortingOrder = 20;
+  eng::GameObject& back = eng::GameObject::CreateUi("Back", &canvasObj);
+  back.rect.Stretch();
+  back.AddComponent<eng::Image>().SetColor(Color::Hex(0x141a21, 0.85f));
+  eng::GameObject& clip = eng::GameObject::CreateUi("clipHealthHouse", &canvasObj);
+  clip.rect.anchorMin = {0, 0};
+  clip.rect.anchorMax = {1, 1};
+  clip.rect.sizeDelta = {-4, -4};
+  eng::Image& bar = clip.AddComponent<eng::Image>();
+  bar.SetColor(fill);
+  bar.fillMethod = eng::FillMethod::Horizontal;
+  return bar;
+}
+
+eng::GameObject& BaseObject(const std::string& name, const std::string& tag, int layer, const BaseLook& look) {
+  eng::GameObject& base = eng::GameObject::Create(name);
+  base.SetTag(tag);
+  base.SetLayer(layer);
+  base.transform.SetPosition({look.x, BattleWorld::kGroundY});
+  eng::BoxCollider& box = base.AddComponent<eng::BoxCollider>();
+  box.SetSize(look.collider);
+  box.SetOffset({look.colliderX, look.collider.y / 2});
+  return base;
+}
+
+}  // namespace
+
+namespace BattleWorld {
+
+eng::GameObject& BuildField() {
+  eng::GameObject& field = eng::GameObject::Create("Field");
+
+  eng::GameObject& ground = eng::GameObject::Create("Ground", &field);
+  ground.SetTag("Platform");
+  ground.transform.SetPosition({kFieldCentreX, kGroundY});
+  SolidTop(ground, {34, 0.6f}, false);
+  Sprite(ground, "Soil", MakeGradient(SpriteShape::Rect, Color::Hex(0x4a3422), Color::Hex(0x7a5634)), {0, -2},
+         {36, 4}, kGround);
+  Shape(ground, "Turf", SpriteShape::Rect, Color::Hex(0x5f9a3a), {0, -0.08f}, {36, 0.16f}, kGround + 1);
+
+  // Bedrock under the ground: catches anything that drops through it (an enemy hopping down, a flung piece).
+  eng::GameObject& bedrock = eng::GameObject::Create("Bedrock", &field);
+  bedrock.SetTag("Ground");
+  bedrock.transform.SetPosition({kFieldCentreX, kGroundY - 2});
+  SolidTop(bedrock, {40, 1}, false);
+
+  for (size_t i = 0; i < kPlatforms.size(); ++i) {
+    const PlatformRow& p = kPlatforms[i];
+    eng::GameObject& plat = eng::GameObject::Create("Platform" + std::to_string(i + 1), &field);
+    plat.SetTag("Platform");
+    plat.transform.SetPosition({p.x, p.top});
+    SolidTop(plat, {p.width, kPlatformThickness}, true);
+    Shape(plat, "Stone", SpriteShape::RoundedRect, Color::Hex(0x8a7a66), {0, -kPlatformThickness / 2},
+          {p.width, kPlatformThickness}, kGround + 2);
+    Shape(plat, "Moss", SpriteShape::Rect, Color::Hex(0x6aa845), {0, -0.04f}, {p.width, 0.08f}, kGround + 3);
+  }
+  return field;
+}
+
+Bases BuildBases() {
+  Bases out;
+
+  // The player's base: a blue keep with a door and a flag.
+  const BaseLook& m = kMyHouse;
+  eng::GameObject& mine = BaseObject("MyHouse", "MyHouse", eng::Layers::Allies, m);
+  Shape(mine, "Wall", SpriteShape::Rect, m.wall, {0, 0.9f}, {1.8f, 1.8f}, kBase);
+  Shape(mine, "Roof", SpriteShape::Triangle, m.roof, {0, 2.2f}, {2.2f, 0.8f}, kBase);
+  Shape(mine, "Door", SpriteShape::RoundedRect, m.trim, {0.2f, 0.45f}, {0.55f, 0.9f}, kBase + 1);
+  Shape(mine, "Pole", SpriteShape::Rect, Color::Hex(0x3a2a1a), {-0.6f, 2.7f}, {0.06f, 1}, kBase);
+  Shape(mine, "Flag", SpriteShape::Triangle, Color::Hex(0xffd23f), {-0.35f, 3}, {0.5f, 0.4f}, kBase, -90);
+  out.mine = &mine.AddComponent<MyHouse>();
+  out.mine->clipHealthHouse = &HealthBar(mine, m.bar, m.barFill);
+
+  // The monster base: a dark spiked lair with a glaring eye.
+  const BaseLook& k = kMonsterHouse;
+  eng::GameObject& monster = BaseObject("MonsterHouse", "MonsterHouse", eng::Layers::Enemy, k);
+  Shape(monster, "Wall", SpriteShape::RoundedRect, k.wall, {0, 1.2f}, {2.2f, 2.4f}, kBase);
+  for (int i = 0; i < 4; ++i)
+    Shape(monster, "Spike", SpriteShape::Triangle, k.roof, {-0.8f + i * 0.55f, 2.65f}, {0.45f, 0.6f}, kBase);
+  Shape(monster, "Eye", SpriteShape::Circle, k.trim, {0, 1.6f}, {0.8f, 0.8f}, kBase + 1);
+  Shape(monster, "Pupil", SpriteShape::Circle, Color::Hex(0x1a0a10), {-0.1f, 1.6f}, {0.3f, 0.3f}, kBase + 2);
+  Shape(monster, "Gate", SpriteShape::RoundedRect, Color::Hex(0x1a0a10), {0, 0.45f}, {0.9f, 0.9f}, kBase + 1);
+  out.monster = &monster.AddComponent<MonsterHouse>();
+  out.monster->clipHealthHouse = &HealthBar(monster, k.bar, k.barFill);
+  return out;
+}
+
+}  // namespace BattleWorld

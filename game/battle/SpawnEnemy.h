@@ -1,0 +1,109 @@
+#pragma once
+// The battle's spawner and mission keeper. At set-up it picks the stage's mission (kill a number of enemies,
+// defend the player's base for 90 s, kill the boss), writes the mission line, and then releases enemies
+// ("Enemies/" + type) on named timers until the battle ends. It counts kills through "EnemyKiller" and
+// declares the win of the kill and defence missions.
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class CameraRig;
+class Text;
+}  // namespace eng
+struct EventParam;
+class UIGamePlay;
+
+class SpawnEnemy : public eng::Component {
+ public:
+  // Missions, as idMode holds them.
+  static constexpr int kModeKill = 0;
+  static constexpr int kModeDefend = 1;
+  static constexpr int kModeBoss = 2;
+  static constexpr int kModeCoin = 3;
+
+  // The mission of a stage index. Stages 76-105 repeat the five-stage rotation of 1-75 (their enemy lists
+  // hold a boss only on multiples of 5), so every stage can be won: number mod 5 = 0 boss, 3 defence, 4 coin,
+  // else kill.
+  static int MissionOf(int stageIndex);
+  // A stage whose fallen monster base releases the boss instead of winning.
+  static bool IsBossStage(int stageIndex) { return MissionOf(stageIndex) == kModeBoss; }
+  // "kill", "defend", "boss" or "coin".
+  static const char* MissionName(int mode);
+
+  // Kill target by stage index; one line per fifteen stages.
+  static constexpr std::array<int, 105> MaxEnemy = {
+      18,  20,  22,  20, 24,  24,  26,  26,  20, 28,  28,  30,  32,  20, 32,
+      34,  36,  36,  24, 38,  40,  40,  42,  24, 44,  46,  48,  50,  24, 52,
+      54,  54,  56,  28, 58,  58,  60,  60,  28, 62,  62,  65,  65,  28, 68,
+      68,  70,  72,  30, 72,  75,  78,  80,  30, 82,  82,  85,  86,  30, 88,
+      88,  92,  95,  32, 96,  100, 102, 105, 32, 110, 112, 115, 118, 32, 120,
+      120, 122, 125, 36, 125, 128, 128, 130, 36, 130, 132, 132, 135, 36, 135,
+      135, 138, 138, 40, 140, 140, 142, 142, 40, 145, 145, 148, 148, 40, 150,
+  };
+
+  // ---- set with the scene ----
+  eng::Ref<eng::GameObject> _MyHouse;
+  eng::Ref<eng::GameObject> _Player;
+  eng::Ref<UIGamePlay> _UIGamePlay;
+  eng::Ref<eng::CameraRig> _CamRoom;  // the camera's room list; defence and coin stages narrow it
+  eng::Ref<eng::Text> textCount;   // the mission line
+  // Where enemy templates live; tests point it at stand-ins.
+  std::string enemyAssetPrefix = "Enemies/";
+
+  // ---- state ----
+  eng::Ref<eng::GameObject> enemy;  // the enemy created last
+  int countEnemyOneStage = 0;
+  int enemys = 0;  // type of the enemy created last
+  int IDBoss = 0;
+  int timeProtect = 90;
+  int countEnemyDie = 0;
+  int countEnemyInstance = 0;
+  int crrstage = 0;
+  int idMode = kModeKill;
+  float minClamp = -7;
+  float maxClamp = 16;
+  bool win = false;
+
+  // ---- called by other parts ----
+  void StopInstance();
+  void ContinueInstance();
+  void AfterMonterHouseExplode();
+  eng::GameObject* SinhPlus(int idEne, eng::Vec2 pos);
+
+  // ---- timer methods ----
+  void Instance();
+  void Instance1();
+  void SinhBoss();
+  void STogetherBoss();
+  void RunTimeInvokeShop();
+  void RunTimeSingle();
+
+  // The mission text as it shows now.
+  std::string MissionLine() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+
+ private:
+  void EnemyKiller(const EventParam& param);
+  void SinhCon();
+  void SinhCon2Ben();
+  void FixCameraRooms();
+  void DestroyHouse();
+  void ShowKillLine();
+  void ShowProtectLine();
+  void SetText(const std::string& line);
+  // Creates one enemy of `type` at `pos`, sets it up and lists it in AllEnemies; nullptr when the template
+  // is missing.
+  eng::GameObject* Release(int type, eng::Vec2 pos);
+  int RandomOrdinaryType() const;
+  static int LiveEnemies();
+
+  std::string line_;
+};

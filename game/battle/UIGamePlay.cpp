@@ -1,0 +1,528 @@
+#include "game/battle/UIGamePlay.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/BattleLinks.h"
+#include "game/battle/BattleRecord.h"
+#include "game/battle/SpawnEnemy.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "platform/Device.h"
+
+namespace {
+constexpr float kStartFade = 0.5f;        // seconds of the start panel's fade
+constexpr float kCoinRoll = 0.25f;        // seconds of the gold counter's roll
+constexpr float kSpecialHold = 3.4f;      // seconds the special attack holds the battle
+constexpr int kSpecialDamage = 100000;    // the special attack's finishing blow on every enemy
+constexpr int kHealthPotion = 30000;      // health given by the health potion and booster
+constexpr float kCornerSlide = 520;       // anchored |x| the corner groups slide to at the end
+constexpr float kCornerSlideTime = 0.5f;
+constexpr float kZoomFrom = 2, kZoomTo = 3, kZoomTime = 2;  // closing zoom (camera size, real seconds)
+constexpr float kEndTimeScale = 0.5f;
+constexpr float kOutcomeDelay = 2;        // game seconds from the end to the outcome screen
+constexpr float kStopGameDelay = 0.5f;    // tutorial: from the first jump to the double-jump pointer
+eng::Vec2 kPetOffset{-1, 0.5f};
+eng::Vec2 kPlaneStart{-10, -0.5f};
+
+// Keeps an interface element where it shows on screen while it moves under another parent.
+void ReparentOnScreen(eng::GameObject& element, eng::GameObject& parent) {
+  auto before = eng::UiSystem::ScreenRect(element);
+  element.SetParent(&parent, false);
+  auto parentRect = eng::UiSystem::ScreenRect(parent);
+  if (!before || !parentRect) return;
+  eng::UiRect& r = element.rect;
+  r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+  r.sizeDelta = {before->w, before->h};
+  r.anchoredPosition = {before->x + before->w * r.pivot.x - (parentRect->x + parentRect->w * 0.5f),
+                        before->y + before->h * r.pivot.y - (parentRect->y + parentRect->h * 0.5f)};
+}
+}  // namespace
+
+// ---- tables ----
+
+int UIGamePlay::BackgroundOf(int stageIndex) {
+  int n = static_cast<int>(kBackgroundCycle.size());
+  return kBackgroundCycle[((stageIndex % n) + n) % n];
+}
+
+std::string UIGamePlay::BackgroundAsset(int stageIndex) {
+  return std::string("UIGamePlay/") + kBackgroundNames[BackgroundOf(stageIndex)];
+}
+
+eng::Vec2 UIGamePlay::WarningRedSize(int screenW, int screenH) {
+  if (screenW <= 0 || screenH <= 0) return {1280, 720};
+  int ratio = static_cast<int>(std::lround(100.0 * screenW / screenH));  // two decimals
+  switch (ratio) {
+    case 133: return {1280, 960};
+    case 150: return {1280, 860};
+    case 160: return {1280, 800};
+    case 200: return {1450, 720};
+    default: return {1280, 720};
+  }
+}
+
+// ---- set-up ----
+
+void UIGamePlay::OnCreate() {
+  MainCamera = eng::Camera::Main();
+  crrStage = GameManager::stage;
+  _skillUI = gameObject();
+  if (eng::Text* t = textStage.Get())
+    t->SetText(eng::Localization::Global().Get("UIText/SelectMap_Stage") + " " + std::to_string(crrStage + 1));
+  if (auto& reg = BattleLinks::Get().registerRewardedVideo) reg(*this);
+
+  GameManager::AllEnemies.clear();
+  GameManager::Allies.clear();
+  GameManager::isStop = false;
+  GameManager::isWin = false;
+  GameManager::isMSGamePlay = true;
+  BattleRecord::Get().Begin(crrStage);
+
+  numberCoin = GameManager::totalCoin;
+  if (eng::AudioSource* music = AudioGamePlay.Get()) {
+    music->SetMute(GameManager::key_sound == 0);
+    music->Play();
+  }
+
+  if (eng::GameObject* warning = WarningRed.Get()) {
+    const Device& device = Device::Get();
+    warning->rect.sizeDelta = WarningRedSize(device.ScreenWidth(), device.ScreenHeight());
+  }
+
+  if (eng::Image* panel = StartPanel.Get()) {
+    eng::Ref<eng::GameObject> panelObj(panel->gameObject());
+    eng::Tweens::Color(*panel, eng::Color{1, 1, 1, 0}, kStartFade)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([panelObj] { eng::Destroy(panelObj.Get()); });
+  }
+}
+
+void UIGamePlay::OnEnable() {
+  EventManager::RegisterListener("GetHit", *this, &UIGamePlay::GetHit);
+  EventManager::RegisterListener("GetCoin", *this, &UIGamePlay::GetCoin);
+  EventManager::RegisterListener("GetHitEnemy", *this, &UIGamePlay::GetHitEnemy);
+}
+
+void UIGamePlay::OnDisable() {
+  EventManager::RemoveListener("GetHit", *this, &UIGamePlay::GetHit);
+  EventManager::RemoveListener("GetCoin", *this, &UIGamePlay::GetCoin);
+  EventManager::RemoveListener("GetHitEnemy", *this, &UIGamePlay::GetHitEnemy);
+}
+
+void UIGamePlay::OnStart() {
+  if (eng::GameObject* bg = eng::Assets::Instantiate(BackgroundAsset(crrStage), pointBg.Get())) {
+    bg->transform.SetLocalPosition({0, 0});
+    bg->transform.SetLocalScale(1);
+  }
+
+  if (GameManager::idPet != -1) {
+    eng::GameObject* hero = Hero();
+    eng::Vec2 at = (hero ? hero->transform.Position() : eng::Vec2{}) + kPetOffset;
+    eng::GameObject* pet = eng::Assets::Instantiate("UIGamePlay/Pet", at);
+    if (pet && hero)
+      if (auto& follow = BattleLinks::Get().petFollow) follow(*pet, *hero);
+  }
+
+  if (eng::Image* icon = IconHero.Get()) {
+    int id = GameManager::idHero;
+    if (id >= 0 && id < static_cast<int>(spriteIconHero.size()) && spriteIconHero[id]) {
+      icon->SetSprite(spriteIconHero[id]);
+      icon->SetNativeSize();
+    }
+  }
+  ShowItemTexts();
+  if (eng::Text* t = textCoin.Get()) t->SetText(std::to_string(GameManager::totalCoin));
+  if (eng::Text* t = textGem.Get()) t->SetText(std::to_string(GameManager::totalGem));
+
+  if (GameManager::Tutorial == 0) {
+    if (eng::GameObject* pause = btnPause.Get()) pause->SetActive(false);
+    if (SpawnEnemy* spawner = _SpawnEnemy.Get()) spawner->StopInstance();
+    if (eng::GameObject* jump = btnJump.Get()) ShowTutorial(*jump);
+    if (!tu) {
+      // Without the tutorial overlay nothing would ever start the waves: play the battle as an ordinary one.
+      eng::Log::Warn("UIGamePlay: no tutorial overlay; the first battle starts without it");
+      StartRoutine(StartWithoutTutorial());
+    }
+  }
+}
+
+eng::Routine UIGamePlay::StartWithoutTutorial() {
+  co_await eng::NextFrame();  // after every object of the scene has set itself up
+  if (SpawnEnemy* spawner = _SpawnEnemy.Get()) spawner->ContinueInstance();
+}
+
+void UIGamePlay::Update() {
+  if (eng::AudioSource* music = AudioGamePlay.Get()) music->SetMute(GameManager::key_sound == 0);
+  if (eng::GameObject* hero = Hero())
+    if (auto& health = BattleLinks::Get().heroHealth) BattleRecord::Get().heroHealth = health(*hero);
+}
+
+// ---- damage numbers and the gold counter ----
+
+void UIGamePlay::GetHit(const EventParam& param) {
+  ShowDamage(param.data2.ToBool() ? textBloodEnemiesCrit : textBloodEnemies, param);
+}
+
+void UIGamePlay::GetHitEnemy(const EventParam& param) { ShowDamage(textBlood, param); }
+
+void UIGamePlay::ShowDamage(const std::string& templ, const EventParam& param) {
+  eng::GameObject* unit = param.data.AsObject();
+  if (!unit || templ.empty()) return;
+  eng::Vec2 at = unit->transform.Position() +
+                 eng::Vec2{eng::Random::Range(-0.2f, 0.2f), eng::Random::Range(1.4f, 1.8f)};
+  eng::GameObject* number = eng::Assets::Instantiate(templ, at);
+  if (!number) return;
+  if (eng::GameObject* layer = pointCanvasText.Get()) number->SetParent(layer, true);
+  if (auto& setValue = BattleLinks::Get().damageNumber) setValue(*number, param.data3.ToInt());
+}
+
+void UIGamePlay::GetCoin(const EventParam&) {
+  if (_tween.IsActive()) _tween.Complete();
+  eng::Ref<eng::Text> text = textCoin;
+  _tween = eng::Tweens::Float(*this, static_cast<float>(numberCoin), static_cast<float>(GameManager::totalCoin),
+                              kCoinRoll,
+                              [text](float v) {
+                                if (eng::Text* t = text.Get()) t->SetText(std::to_string(static_cast<int>(v)));
+                              })
+               .SetEase(eng::Ease::Linear)
+               .OnComplete([this] { numberCoin = GameManager::totalCoin; });
+}
+
+// ---- support items, special attack, booster, pause ----
+
+void UIGamePlay::OnclickItemSupport(int idSupport) {
+  ButtonSound();
+  auto& items = GameManager::itemSupport;
+  if (idSupport < 0 || idSupport >= static_cast<int>(items.size()) || idSupport > 1) return;
+  if (items[idSupport] <= 0) return;
+  --items[idSupport];
+  if (idSupport == 1) {
+    BuffMana();
+    EventManager::TriggerEvent("MissionSystem", 17, 1);
+  } else {
+    BuffHp();
+    EventManager::TriggerEvent("MissionSystem", 16, 1);
+  }
+  ShowItemTexts();
+}
+
+void UIGamePlay::ShowItemTexts() {
+  for (size_t i = 0; i < textItemSupport.size(); ++i)
+    if (eng::Text* t = textItemSupport[i].Get())
+      t->SetText("x" + std::to_string(i < GameManager::itemSupport.size() ? GameManager::itemSupport[i] : 0));
+}
+
+void UIGamePlay::BuffHp() {
+  if (eng::GameObject* hero = Hero())
+    if (auto& buff = BattleLinks::Get().heroBuff) buff(*hero, kHealthPotion);
+}
+
+void UIGamePlay::BuffMana() {
+  if (eng::GameObject* hero = Hero())
+    if (auto& mana = BattleLinks::Get().heroBuffMana) mana(*hero);
+}
+
+void UIGamePlay::OnclickSpecial() {
+  GameManager::isStop = true;
+  EventManager::TriggerEvent("MissionDaily", 4, 1);
+  EventManager::TriggerEvent("MissionSystem", 19, 1);
+  if (eng::GameObject* ultimate = eng::Assets::Instantiate("UIGamePlay/Ultimate")) SetChild(*ultimate);
+  StartRoutine(EndStop());
+}
+
+eng::Routine UIGamePlay::EndStop() {
+  co_await eng::Wait(kSpecialHold);
+  ShakeCamera(0);
+  if (eng::GameObject* bar = _skillUI.Get())
+    if (auto& cooldown = BattleLinks::Get().cooldownSummon) cooldown(*bar);
+  GameManager::isStop = false;
+  // Every enemy listed now, including those released during the hold; the list may change under the hits.
+  std::vector<eng::Ref<eng::GameObject>> targets = GameManager::AllEnemies;
+  auto& hit = BattleLinks::Get().enemyHit;
+  for (auto& e : targets)
+    if (e && !e->IsDestroyed() && hit) hit(*e, kSpecialDamage, true);
+}
+
+void UIGamePlay::OnclickBooster() {
+  ButtonSound();
+  if (eng::GameObject* booster = btnBooster.Get())
+    if (eng::GameObject* dot = booster->FindChild("point_red")) dot->SetActive(false);
+  ShowUIAdsVideo();
+}
+
+void UIGamePlay::ShowUIAdsVideo() {
+  eng::GameObject* offer = eng::Assets::Instantiate("UIGamePlay/systemWatchAdsGamePlay");
+  if (!offer) return;  // no offer screen: do not hold the game with nothing to resume it
+  eng::Time::SetTimeScale(0);
+  if (auto& give = BattleLinks::Get().boosterOffer) give(*offer, *this);
+  SetChild(*offer);
+}
+
+void UIGamePlay::WatchVideoSuccess(int idBonus) {
+  eng::Time::SetTimeScale(1);
+  eng::GameObject* hero = Hero();
+  BattleLinks& links = BattleLinks::Get();
+  if (idBonus >= 0 && idBonus <= 3) {
+    if (hero && links.heroTrialSword) links.heroTrialSword(*hero, idBonus + 1);
+  } else if (idBonus >= 4 && idBonus <= 7) {
+    if (hero && links.heroTrialGun) links.heroTrialGun(*hero, idBonus - 3);
+  } else if (idBonus == 8) {
+    BuffHp();
+  } else if (idBonus == 9) {
+    BuffMana();
+  } else {
+    eng::Log::Warn("UIGamePlay: booster ", idBonus, " does not exist; nothing granted");
+    return;
+  }
+  if (eng::GameObject* booster = btnBooster.Get()) booster->SetActive(false);
+}
+
+void UIGamePlay::OnclickPause() {
+  ButtonSound();
+  eng::GameObject* pause = eng::Assets::Instantiate("UIGamePlay/systemPause");
+  if (!pause) return;  // no pause screen: stay running rather than freeze
+  eng::Time::SetTimeScale(0);
+  SetChild(*pause);
+}
+
+void UIGamePlay::ContinueFailAds() { eng::Time::SetTimeScale(1); }
+
+// ---- hero buttons ----
+
+void UIGamePlay::OnclickJump() {
+  if (eng::GameObject* hero = Hero())
+    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Jump);
+}
+void UIGamePlay::OnclickAttack() {
+  if (eng::GameObject* hero = Hero())
+    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Attack);
+}
+void UIGamePlay::OnclickGun() {
+  if (eng::GameObject* hero = Hero())
+    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Gun);
+}
+void UIGamePlay::OnclickSkill1() {
+  if (eng::GameObject* hero = Hero())
+    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Skill1);
+}
+void UIGamePlay::OnclickSkill2() {
+  if (eng::GameObject* hero = Hero())
+    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Skill2);
+}
+
+// ---- the end of the battle ----
+
+void UIGamePlay::Win() {
+  if (GameManager::isWin) return;
+  eng::GameObject* hero = Hero();
+  auto& checkHp = BattleLinks::Get().heroCheckHp;
+  star = 2 + ((hero && checkHp && checkHp(*hero)) ? 1 : 0);
+  ShowBanner(0);
+  BattleRecord& record = BattleRecord::Get();
+  record.outcome = "win";
+  record.stars = star;
+  FinishStage();
+  Schedule("ShowUIWIn", kOutcomeDelay, [this] { ShowUIWIn(); });
+}
+
+void UIGamePlay::Lose() {
+  if (GameManager::isWin) return;
+  ShowBanner(1);
+  BattleRecord::Get().outcome = "lose";
+  FinishStage();
+  Schedule("ShowUILose", kOutcomeDelay, [this] { ShowUILose(); });
+}
+
+void UIGamePlay::LoseHouse() {
+  if (GameManager::isWin) return;
+  BattleRecord::Get().outcome = "lose";
+  FinishStage();
+  Schedule("ShowUILose", kOutcomeDelay, [this] { ShowUILose(); });
+}
+
+void UIGamePlay::ShowBanner(int sprite) {
+  if (eng::Image* banner = ImageWinLose.Get()) {
+    banner->gameObject().SetActive(true);
+    if (SpriteWinLose[sprite]) {
+      banner->SetSprite(SpriteWinLose[sprite]);
+      banner->SetNativeSize();
+    }
+  }
+  for (auto* corner : {UpperRight.Get(), LowerRight.Get()})
+    if (corner) eng::Tweens::AnchorPosX(*corner, kCornerSlide, kCornerSlideTime).SetEase(eng::Ease::Linear);
+  if (eng::GameObject* corner = UpperLeft.Get())
+    eng::Tweens::AnchorPosX(*corner, -kCornerSlide, kCornerSlideTime).SetEase(eng::Ease::Linear);
+}
+
+void UIGamePlay::FinishStage() {
+  if (eng::GameObject* stick = Joytick.Get()) stick->SetActive(false);
+  GameManager::isWin = true;
+  BattleRecord::Get().endedAt = eng::Time::Now();
+  runSize(kZoomFrom);
+  eng::Tweens::Float(*this, kZoomFrom, kZoomTo, kZoomTime, [this](float s) { runSize(s); })
+      .SetEase(eng::Ease::Linear)
+      .SetUnscaled();
+  eng::Time::SetTimeScale(kEndTimeScale);
+}
+
+void UIGamePlay::runSize(float size) {
+  _size = size;
+  if (eng::Camera* cam = MainCamera.Get()) cam->SetOrthographicSize(size);
+}
+
+void UIGamePlay::ShowUIWIn() {
+  eng::Time::SetTimeScale(1);
+  BattleRecord::Get().outcomeShownAt = eng::Time::Now();
+  ++BattleRecord::Get().outcomeScreens;
+  eng::GameObject* screen = eng::Assets::Instantiate("UIGamePlay/systemWin");
+  if (!screen) return;
+  if (auto& hand = BattleLinks::Get().winScreen) hand(*screen, star, pointMid.Get());
+  SetChild(*screen);
+}
+
+void UIGamePlay::ShowUILose() {
+  BattleRecord::Get().outcomeShownAt = eng::Time::Now();
+  ++BattleRecord::Get().outcomeScreens;
+  if (eng::GameObject* screen = eng::Assets::Instantiate("UIGamePlay/systemLose")) SetChild(*screen);
+}
+
+// ---- overlays, warning, camera ----
+
+void UIGamePlay::SetChild(eng::GameObject& child) {
+  child.SetParent(pointMid.Get(), false);
+  child.transform.SetLocalPosition({0, 0});
+  child.transform.SetLocalScale(1);
+  child.rect.anchoredPosition = {0, 0};
+  child.SetActive(true);
+}
+
+void UIGamePlay::SetChildEffSummon(eng::GameObject& child) {
+  child.SetParent(pointMid.Get(), false);
+  child.transform.SetLocalPosition({0, 0});
+  child.transform.SetLocalScale(100);
+  child.SetActive(true);
+}
+
+void UIGamePlay::ShowHideWarningRed(bool isShow) {
+  if (eng::GameObject* warning = WarningRed.Get()) warning->SetActive(isShow);
+}
+
+void UIGamePlay::ShakeCamera(int idPreset) {
+  eng::Camera* cam = MainCamera.Get();
+  if (eng::CameraRig* rig = cam ? cam->GetComponent<eng::CameraRig>() : nullptr) rig->Shake(idPreset);
+}
+
+// ---- support plane ----
+
+void UIGamePlay::SpawnPlaneSupport() { StartRoutine(PlaneRoutine()); }
+
+eng::Routine UIGamePlay::PlaneRoutine() {
+  co_await eng::Wait(5);
+  if (planeSupport.empty()) co_return;
+  if (eng::GameObject* plane = eng::Assets::Instantiate(planeSupport, kPlaneStart))
+    if (auto& drive = BattleLinks::Get().planeDriver) drive(*plane, *this);
+}
+
+// ---- the guided first battle ----
+
+void UIGamePlay::ShowTutorial(eng::GameObject& btn) {
+  eng::GameObject* overlay = eng::Assets::Instantiate("Tutorial");
+  if (!overlay) return;
+  tu = overlay;
+  BattleLinks& links = BattleLinks::Get();
+  if (links.tutorialHandOver) links.tutorialHandOver(*overlay, *this);
+  if (eng::GameObject* mid = pointMid.Get()) {
+    auto target = eng::UiSystem::ScreenRect(btn);
+    overlay->SetParent(mid, false);
+    overlay->transform.SetLocalScale(1);
+    auto midRect = eng::UiSystem::ScreenRect(*mid);
+    if (target && midRect)
+      overlay->rect.anchoredPosition = target->Center() - midRect->Center();
+  }
+  ReparentOnScreen(btn, *overlay);
+  btn.SetSiblingIndex(1);
+  btn.transform.SetLocalScale(1);
+  if (auto* button = btn.GetComponent<eng::Button>()) {
+    eng::Ref<eng::GameObject> overlayRef(overlay);
+    button->onClick.AddListener([overlayRef] {
+      eng::GameObject* o = overlayRef.Get();
+      if (!o) return;
+      if (auto& press = BattleLinks::Get().tutorialPress) press(*o);
+    });
+  }
+}
+
+void UIGamePlay::ReturnButton(eng::GameObject* btn) {
+  if (!btn) return;
+  if (eng::GameObject* home = pointAtkSkill.Get()) ReparentOnScreen(*btn, *home);
+  if (auto* button = btn->GetComponent<eng::Button>()) button->onClick.RemoveAllListeners();
+}
+
+void UIGamePlay::StopGame() {
+  eng::Time::SetTimeScale(0);
+  if (eng::GameObject* jump = btnJump.Get()) ShowTutorial(*jump);
+}
+
+void UIGamePlay::AfterTutorialJump() {
+  ReturnButton(btnJump.Get());
+  Schedule("StopGame", kStopGameDelay, [this] { StopGame(); });
+}
+
+void UIGamePlay::AfterTutorialDoubleJump() {
+  ReturnButton(btnJump.Get());
+  if (eng::GameObject* atk = btnAtk.Get()) ShowTutorial(*atk);
+  eng::GameObject* hero = Hero();
+  if (SpawnEnemy* spawner = _SpawnEnemy.Get())
+    spawner->SinhPlus(0, (hero ? hero->transform.Position() : eng::Vec2{}) + eng::Vec2{3, 0});
+}
+
+void UIGamePlay::AfterTutorialAttack() {
+  ReturnButton(btnAtk.Get());
+  if (eng::GameObject* gun = btnGun.Get()) ShowTutorial(*gun);
+}
+
+void UIGamePlay::AfterTutorialGun() {
+  ReturnButton(btnGun.Get());
+  if (eng::GameObject* skill = btnSkill1.Get()) ShowTutorial(*skill);
+  InstanceEnemies();
+}
+
+void UIGamePlay::AfterTutorialSkill1() {
+  ReturnButton(btnSkill1.Get());
+  if (SpawnEnemy* spawner = _SpawnEnemy.Get()) spawner->ContinueInstance();
+}
+
+void UIGamePlay::AfterTutorialSpecial() { ReturnButton(btnSpecial.Get()); }
+
+void UIGamePlay::InstanceEnemies() { StartRoutine(InstanceEnemiesRoutine()); }
+
+eng::Routine UIGamePlay::InstanceEnemiesRoutine() {
+  for (int i = 0; i < 3; ++i) {
+    co_await eng::Wait(0.2f);
+    eng::GameObject* hero = Hero();
+    if (SpawnEnemy* spawner = _SpawnEnemy.Get())
+      spawner->SinhPlus(0, (hero ? hero->transform.Position() : eng::Vec2{}) +
+                               eng::Vec2{eng::Random::Range(4.f, 5.f), 0});
+  }
+}
+
+// ---- helpers ----
+
+void UIGamePlay::ButtonSound() {
+  if (auto& sound = BattleLinks::Get().buttonSound) sound();
+}
+
+eng::GameObject* UIGamePlay::Hero() const {
+  eng::GameObject* hero = _PlayerCon.Get();
+  return hero && !hero->IsDestroyed() ? hero : nullptr;
+}
