@@ -1,5 +1,7 @@
 #include "engine/anim/FigureStyle.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -62,7 +64,9 @@ void FigureStyle::Apply(const nlohmann::json& j, const std::string& where) {
   ReadSize(j, "height", height, where);
   ReadText(j, "weapon", weapon, where);
   ReadText(j, "label", label, where);
-  raw.merge_patch(j);
+  auto merged = std::make_shared<nlohmann::json>(raw ? *raw : nlohmann::json::object());
+  merged->merge_patch(j);
+  raw = std::move(merged);
 }
 
 }  // namespace eng

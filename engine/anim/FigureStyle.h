@@ -4,7 +4,9 @@
 // the "figure" object of a skeleton file; a skin may override any of it.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 
@@ -18,7 +20,8 @@ struct FigureStyle {
   float height = 1.6f;  // world units, from the feet (the object's origin) up
   std::string weapon = "none";  // "sword", "gun", "bow", "staff", "claw", ... or "none"
   std::string label;            // short text drawn on the figure ("B12", "Pet 3")
-  nlohmann::json raw = nlohmann::json::object();  // every field as written, merged with the skin's
+  // Every field as written, merged with the skin's (shared: styles are copied per figure, rarely read).
+  std::shared_ptr<const nlohmann::json> raw;
 
   // Reads the fields present in `j` over this style (absent ones keep their value). Colours are "#rrggbb" or
   // "#rrggbbaa" strings or [r, g, b(, a)] arrays of 0..1; a malformed field is logged under `where` and kept.

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -46,7 +48,7 @@ GameObject* Assets::Instantiate(const std::string& path, Vec2 worldPosition, Gam
   return obj;
 }
 
-void Assets::RegisterData(const std::string& path, nlohmann::json data) { Reg().data[path] = std::move(data); }
+void Assets::RegisterData(const std::string& path, const nlohmann::json& data) { Reg().data[path] = data; }
 
 const nlohmann::json* Assets::Data(const std::string& path) {
   auto it = Reg().data.find(path);

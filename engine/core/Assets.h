@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>  // the full header is heavy; files that read data include it
 
 #include "engine/core/Math.h"
 
@@ -26,7 +26,7 @@ class Assets {
   static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
   static GameObject* Instantiate(const std::string& path, Vec2 worldPosition, GameObject* parent = nullptr);
 
-  static void RegisterData(const std::string& path, nlohmann::json data);
+  static void RegisterData(const std::string& path, const nlohmann::json& data);
   // The data item, or nullptr (logged once). Items not registered in code are looked up as
   // <content dir>/<path>.json and cached.
   static const nlohmann::json* Data(const std::string& path);

@@ -1,5 +1,7 @@
 #include "engine/render/FigurePose.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -77,17 +79,17 @@ FigureLook FigureLook::From(const FigureStyle& style) {
   for (const WeaponName& w : kWeapons)
     if (weapon == w.name) l.weapon = w.weapon;
   l.height = style.height > 0 && std::isfinite(style.height) ? style.height : 1.6f;
-  if (style.raw.is_object() && style.raw.contains("width") && style.width > 0 && std::isfinite(style.width))
+  if (style.raw && style.raw->contains("width") && style.width > 0 && std::isfinite(style.width))
     l.widthScale = Clamp(style.width / (usualWidth * l.height), 0.25f, 4);
   l.body = style.body;
   l.accent = style.accent;
   l.limbs = Scaled(style.body, 0.55f);
   l.head = l.kind == FigureKind::Humanoid || l.kind == FigureKind::Flyer ? Color::Hex(0xf0c8a0) : Scaled(style.body, 1.15f);
-  ExtraColor(style.raw, "head", l.head);
-  ExtraColor(style.raw, "limbs", l.limbs);
+  if (style.raw) ExtraColor(*style.raw, "head", l.head);
+  if (style.raw) ExtraColor(*style.raw, "limbs", l.limbs);
   l.wings = l.kind == FigureKind::Flyer;
-  if (style.raw.is_object() && style.raw.contains("wings") && style.raw["wings"].is_boolean())
-    l.wings = style.raw["wings"].get<bool>();
+  if (style.raw && style.raw->contains("wings") && (*style.raw)["wings"].is_boolean())
+    l.wings = (*style.raw)["wings"].get<bool>();
   l.label = style.label;
   return l;
 }
