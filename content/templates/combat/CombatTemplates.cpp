@@ -1,0 +1,127 @@
+// The combat family's templates: enemy shots, impact and attack bursts, item pieces with their sprites, the
+// coin and the damage numbers. Values come from CombatLook.
+#include <string>
+
+#include "content/templates/combat/CombatArt.h"
+#include "content/templates/combat/CombatLook.h"
+#include "engine/anim/AnimationService.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/battle/combat/BulletEnemyController.h"
+#include "game/battle/combat/CoinDrop.h"
+#include "game/battle/combat/EffItemDrop.h"
+#include "game/battle/combat/ItemDrop.h"
+#include "game/battle/combat/TextBlood.h"
+
+namespace {
+
+using namespace CombatLook;
+
+void BuildEnemyShot(eng::GameObject& root, const ShotRow& row) {
+  CombatArt::ProjectileBody(root, row.mass, row.size);
+  CombatArt::Shape(root, "Art", row.shape, row.color, {}, row.size, CombatArt::kShot);
+  BulletEnemyController& bullet = root.AddComponent<BulletEnemyController>();
+  bullet.isExplode = row.isExplode;
+  bullet.distanceExplode = row.distanceExplode;
+  bullet.isDestroy = row.isDestroy;
+  if (row.impact) bullet.Eff = row.impact;
+}
+
+// The pieces of each ordinary kind are drawn in that kind's colours, read from its skeleton's figure the first
+// time a piece is built.
+void RegisterPieceSprites() {
+  if (eng::SpriteRegistry::Has("ItemDrop/0_0")) return;
+  for (int t = 0; t < ItemDrop::kTypes; ++t) {
+    auto data = eng::AnimationService::Get().Load("enemy_" + std::to_string(t));
+    eng::FigureStyle figure = data ? data->Figure() : eng::FigureStyle{};
+    for (int i = 0; i < ItemDrop::kPieces; ++i) {
+      eng::Sprite s = eng::SpriteRegistry::Shape(kPieceShapes[i], figure.body);
+      s.outlineColor = figure.accent;
+      s.outlineWidth = 6;
+      eng::SpriteRegistry::Register("ItemDrop/" + ItemDrop::nameItem[t][i], s);
+    }
+  }
+}
+
+void BuildPiece(eng::GameObject& root) {
+  RegisterPieceSprites();
+  CombatArt::ApplyCollisionRules();
+  root.SetLayer(eng::Layers::Item);
+  eng::Body& body = root.AddComponent<eng::Body>();
+  body.SetMass(kPiece.mass);
+  body.SetGravityScale(kPiece.gravityScale);
+  body.SetFixedRotation(false);
+  root.AddComponent<eng::BoxCollider>().SetSize(kPiece.size);
+  eng::SpriteRenderer& sprite = root.AddComponent<eng::SpriteRenderer>();
+  sprite.size = kPiece.size;
+  sprite.sortingOrder = CombatArt::kDrop;
+  root.AddComponent<ItemDrop>().Eff = "UIGamePlay/EffItemDrop";
+}
+
+void BuildFlash(eng::GameObject& root) {
+  eng::SpriteRenderer& sprite = root.AddComponent<eng::SpriteRenderer>();
+  sprite.SetSprite(CombatArt::MakeSprite(eng::SpriteShape::Diamond, Color::Hex(0xfff6c0)));
+  sprite.size = kFlashSize;
+  sprite.sortingOrder = CombatArt::kEffect;
+  root.AddComponent<EffItemDrop>();
+}
+
+void BuildCoin(eng::GameObject& root) {
+  CombatArt::ApplyCollisionRules();
+  root.SetLayer(eng::Layers::Item);
+  eng::Body& body = root.AddComponent<eng::Body>();
+  body.SetMass(kCoin.mass);
+  body.SetGravityScale(kCoin.gravityScale);
+  eng::BoxCollider& box = root.AddComponent<eng::BoxCollider>();
+  box.SetSize(kCoin.size);
+  box.SetTrigger(true);  // it lands by its first platform contact, then flies; it never rests on anything
+  eng::SpriteRenderer& sprite = root.AddComponent<eng::SpriteRenderer>();
+  sprite.SetSprite(CombatArt::MakeSprite(eng::SpriteShape::Circle, kCoin.color, Color::Hex(0xa87a10)));
+  sprite.size = kCoin.size;
+  sprite.sortingOrder = CombatArt::kDrop;
+  root.AddComponent<CoinDrop>();
+}
+
+// A number on its own small world canvas; the root's scale is what the number's pop animates.
+void BuildNumber(eng::GameObject& root, const NumberRow& row) {
+  eng::GameObject& canvasObj = eng::GameObject::Create("Canvas", &root);
+  canvasObj.transform.SetLocalScale(kNumberScale);
+  canvasObj.rect.sizeDelta = kNumberBox;
+  eng::Canvas& canvas = canvasObj.AddComponent<eng::Canvas>();
+  canvas.renderMode = eng::Canvas::Mode::WorldSpace;
+  canvas.sortingOrder = CombatArt::kNumber;
+  eng::GameObject& label = eng::GameObject::CreateUi("textMeshBlood", &canvasObj);
+  label.rect.Stretch();
+  eng::Text& text = label.AddComponent<eng::Text>();
+  text.SetColor(row.color);
+  text.layout.fontSize = row.fontSize;
+  text.layout.bold = true;
+  text.layout.wrap = false;
+  root.AddComponent<TextBlood>().textMeshBlood = text;
+}
+
+struct Registrar {
+  Registrar() {
+    for (const ShotRow& row : kEnemyShots)
+      eng::Assets::RegisterTemplate(std::string("BulletOther/") + row.name,
+                                    [&row](eng::GameObject& root) { BuildEnemyShot(root, row); });
+    for (const BurstRow& row : kBursts)
+      eng::Assets::RegisterTemplate(row.path, [&row](eng::GameObject& root) {
+        CombatArt::Burst(root, row.skeleton, true);
+      });
+    eng::Assets::RegisterTemplate("UIGamePlay/ItemDrop", BuildPiece);
+    eng::Assets::RegisterTemplate("UIGamePlay/EffItemDrop", BuildFlash);
+    eng::Assets::RegisterTemplate("UIGamePlay/Coin", BuildCoin);
+    for (const NumberRow& row : kNumbers)
+      eng::Assets::RegisterTemplate(row.path, [&row](eng::GameObject& root) { BuildNumber(root, row); });
+  }
+};
+const Registrar kRegistrar;
+
+}  // namespace

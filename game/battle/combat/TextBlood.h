@@ -1,0 +1,24 @@
+#pragma once
+// A floating damage number: it pops up, rises a little and fades, and is gone 0.9 s after SetValue.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Text;
+}
+
+class TextBlood : public eng::Component {
+ public:
+  // ---- set with the template ----
+  eng::Ref<eng::Text> textMeshBlood;
+
+  // Shows "-" + blood and starts the pop, rise and fade.
+  void SetValue(int blood);
+
+  void OnCreate() override;
+
+ private:
+  void AfterScale();
+
+  eng::Ref<eng::GameObject> _trans;
+};
