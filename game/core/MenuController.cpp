@@ -6,6 +6,7 @@
 #include "game/core/App.h"
 #include "game/core/DataController.h"
 #include "game/core/GameManager.h"
+#include "game/meta/AllMissionManager.h"
 #include "platform/Device.h"
 
 namespace {
@@ -33,6 +34,7 @@ void MenuController::OnStart() {
   EnsureTermTables();
   eng::Localization::Global().SetLanguage(LanguageFor(Device::Get().LanguageCode()));
   DataController::LoadDataMission();
+  AllMissionManager::Instance();  // the quest tracker lives from here to the end of the run
   Pulse();
   if (App* app = App::Instance()) app->Init();
 
