@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameManager.h"
 
 namespace eng {
 class CameraRig;
@@ -35,16 +36,8 @@ class SpawnEnemy : public eng::Component {
   // "kill", "defend", "boss" or "coin".
   static const char* MissionName(int mode);
 
-  // Kill target by stage index; one line per fifteen stages.
-  static constexpr std::array<int, 105> MaxEnemy = {
-      18,  20,  22,  20, 24,  24,  26,  26,  20, 28,  28,  30,  32,  20, 32,
-      34,  36,  36,  24, 38,  40,  40,  42,  24, 44,  46,  48,  50,  24, 52,
-      54,  54,  56,  28, 58,  58,  60,  60,  28, 62,  62,  65,  65,  28, 68,
-      68,  70,  72,  30, 72,  75,  78,  80,  30, 82,  82,  85,  86,  30, 88,
-      88,  92,  95,  32, 96,  100, 102, 105, 32, 110, 112, 115, 118, 32, 120,
-      120, 122, 125, 36, 125, 128, 128, 130, 36, 130, 132, 132, 135, 36, 135,
-      135, 138, 138, 40, 140, 140, 142, 142, 40, 145, 145, 148, 148, 40, 150,
-  };
+  // Kill target by stage index (the table lives with the other balance data).
+  static constexpr const std::array<int, 105>& MaxEnemy = GameManager::MaxEnemy;
 
   // ---- set with the scene ----
   eng::Ref<eng::GameObject> _MyHouse;

@@ -166,6 +166,20 @@ class GameManager {
       -1, -1, -1, -1, 9,  -1, -1, -1, -1, 13, -1, -1, -1, -1, 18,
   };
 
+  // Kill target of each stage index (the spawner's kill mission); one line per fifteen stages.
+  static constexpr std::array<int, 105> MaxEnemy = {
+      18,  20,  22,  20, 24,  24,  26,  26,  20, 28,  28,  30,  32,  20, 32,
+      34,  36,  36,  24, 38,  40,  40,  42,  24, 44,  46,  48,  50,  24, 52,
+      54,  54,  56,  28, 58,  58,  60,  60,  28, 62,  62,  65,  65,  28, 68,
+      68,  70,  72,  30, 72,  75,  78,  80,  30, 82,  82,  85,  86,  30, 88,
+      88,  92,  95,  32, 96,  100, 102, 105, 32, 110, 112, 115, 118, 32, 120,
+      120, 122, 125, 36, 125, 128, 128, 130, 36, 130, 132, 132, 135, 36, 135,
+      135, 138, 138, 40, 140, 140, 142, 142, 40, 145, 145, 148, 148, 40, 150,
+  };
+  // The stage map's star-reward ladder: stars needed and gold paid by the (r + 1)-th chest.
+  static constexpr std::array<int, 9> starsMaxBonus = {24, 36, 55, 75, 120, 175, 200, 250, 300};
+  static constexpr std::array<int, 9> bonusCoin = {5000, 7500, 10000, 12000, 18000, 20000, 25000, 30000, 40000};
+
   // ---- Notices (toasts and the not-enough window) ----
   static void ShowNotification(int type, const eng::Ref<eng::GameObject>& pointParent);
   static void ShowNotificationAds(const eng::Ref<eng::GameObject>& parent, const std::string& message);

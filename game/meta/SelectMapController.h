@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/core/GameManager.h"
 
 namespace eng {
 class Image;
@@ -28,9 +29,9 @@ class SelectMapController : public eng::Component {
   static constexpr const char* kStarReward = "UISelectMap/StarRewardConfirm";
   static constexpr const char* kShop = "UIMain/systemShop";
 
-  // The star-reward ladder: stars needed and gold paid by the (r + 1)-th reward.
-  static constexpr std::array<int, 9> starsMaxBonus = {24, 36, 55, 75, 120, 175, 200, 250, 300};
-  static constexpr std::array<int, 9> bonusCoin = {5000, 7500, 10000, 12000, 18000, 20000, 25000, 30000, 40000};
+  // The star-reward ladder: stars needed and gold paid by the (r + 1)-th reward (balance data, in GameManager).
+  static constexpr const std::array<int, 9>& starsMaxBonus = GameManager::starsMaxBonus;
+  static constexpr const std::array<int, 9>& bonusCoin = GameManager::bonusCoin;
 
   int idMap = 0;     // page on show
   int crridMap = 0;  // page of the furthest open stage
