@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleLinks.h"
+#include "game/battle/TutorialController.h"
 #include "game/battle/UIGamePlay.h"
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
@@ -141,10 +142,8 @@ void SystemWinController::OnStart() {
     GameManager::TutorialNoSave = 10;
     if (eng::GameObject* home = btnHome.Get()) ShowTutorial(*home);
   } else if (GameManager::Tutorial == 10 && crrStage == 4) {
-    // The weapon tour runs while the first weapon of the third tab (index 10) is not owned; the ten-slot
-    // weapon profile never holds it, so the tour always runs for such a profile.
-    bool owned = GameManager::levelWeapon.size() > 10 && GameManager::levelWeapon[10] > 0;
-    if (owned) {
+    // The weapon-unlock tour runs while the player does not own the weapon it unlocks.
+    if (TutorialController::TourWeaponOwned()) {
       GameManager::Tutorial = 20;
     } else {
       GameManager::Tutorial = 11;

@@ -1,0 +1,98 @@
+#pragma once
+// The guided tutorial's overlay ("Tutorial") and its step machine. A screen that wants the player to press one
+// of its buttons creates the overlay, lifts the button over the overlay's shade and hands itself over
+// (SelectMapTut, MainControllerTut, ...); from then on a press of that button, besides the button's own job,
+// runs OnclickHandTutorial, which moves the two step counters on (Tutorial, saved; TutorialNoSave, not saved)
+// and asks the screens for the next pointer. The overlay shows the shade, a bobbing hand over the button and a
+// hint for the step.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/UiRect.h"
+
+namespace eng {
+class Text;
+}
+class MainController;
+class SelectMapController;
+class SystemWinController;
+class UIGamePlay;
+class WindowStage;
+
+class TutorialController : public eng::Component {
+ public:
+  // The weapon the unlock tour (steps 11 and 12) unlocks: the second gun. The stage-5 win starts the tour only
+  // while the player does not own it yet.
+  static constexpr int kTourWeapon = 6;
+  static bool TourWeaponOwned();
+  // The finished tutorial: no screen points any more.
+  static constexpr int kFinished = 20;
+
+  // ---- set with the asset ----
+  eng::Ref<eng::GameObject> arrow;  // the bobbing pointer
+  eng::Ref<eng::GameObject> shade;  // the dim layer under the pointed button
+  eng::Ref<eng::GameObject> textBox;
+  eng::Ref<eng::Text> textHint;
+
+  // ---- handed over by the screen that shows the overlay (only that one is set) ----
+  bool isStart = false;  // handed a screen: presses now count
+  eng::Ref<SelectMapController> _selectMap;
+  eng::Ref<WindowStage> _windowStage;
+  eng::Ref<UIGamePlay> _UIGamePlay;
+  eng::Ref<SystemWinController> _systemWin;
+  eng::Ref<MainController> _main;
+  // The upgrade screens implement TutorialUpgradeScreen (the weapon screen TutorialWeaponScreen).
+  eng::Ref<eng::Component> _systemHero;
+  eng::Ref<eng::Component> _systemSkill;
+  eng::Ref<eng::Component> _systemWeapon;
+
+  void SelectMapTut(SelectMapController& map);
+  void WindowStageTut(WindowStage& window);
+  void UIGamePlayTut(UIGamePlay& driver);
+  void SystemWinControllerTut(SystemWinController& screen);
+  void MainControllerTut(MainController& hub);
+  void SystemHeroTut(eng::Component& screen);
+  void SystemSkillTut(eng::Component& screen);
+  void SystemWeaponTut(eng::Component& screen);
+
+  // The pointed button was pressed: advance the machine.
+  void OnclickHandTutorial();
+
+  // The hint term of a step pair, "" when the pair has none.
+  static std::string HintTerm(int tutorial, int noSave);
+  // The pointed button now held above the shade, or nullptr.
+  eng::GameObject* PointedButton() const;
+
+  void OnStart() override;
+  void LateUpdate() override;
+
+ private:
+  struct Row;
+  static const std::vector<Row>& Rows();
+
+  // A button the overlay may take from its screen, and where it lived before.
+  struct Home {
+    eng::Ref<eng::GameObject> button;
+    eng::Ref<eng::GameObject> parent;
+    int sibling = 0;
+    eng::UiRect rect;
+    eng::Vec2 scale{1, 1};
+  };
+  void RememberHome(const eng::Ref<eng::GameObject>& button);
+  void GiveBackButtons();
+  void KeepOnScreen(const eng::Ref<eng::GameObject>& button);
+  void HandedOver();
+  void ShowHint();
+  void Layout();
+  void ReturnToBattleHome(eng::GameObject& button);
+
+  std::vector<Home> homes_;
+  // A button to keep where it showed before it was lifted (a screen that lifts it without keeping its place).
+  eng::Ref<eng::GameObject> keepButton_;
+  eng::Rect keepRect_{};
+  bool bobbing_ = false;
+};
