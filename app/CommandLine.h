@@ -22,6 +22,8 @@ struct CommandLine {
   bool testGame = false;
   std::string bench;
   int count = 0;
+  std::string balance;          // stage range of the balance report ("1-15"), "" = none
+  std::string profile;          // the balance report's starting profile preset
 
   // Parses argv. On bad input returns false and fills `error`; on --help returns false with `helpText` set.
   bool Parse(int argc, char** argv, std::string& error, std::string& helpText);

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include "app/Balance.h"
 #include "app/Bench.h"
+#include "app/autoplay/AutoplayBot.h"
 
 #include <SDL2/SDL.h>
 
@@ -31,6 +33,7 @@ constexpr double kFallbackFrameSeconds = 1.0 / 60;  // frame pacing when the dis
 
 int GameApp::Run() {
   if (!cl_.bench.empty()) return RunNamedBench(cl_);
+  if (!cl_.balance.empty()) return Balance::Run(cl_);
   eng::EngineConfig cfg;
   cfg.headless = cl_.headless;
   cfg.fixedFrameDt = cl_.fixedDt;
@@ -80,6 +83,7 @@ int GameApp::Run() {
   }
   eng::WindowEvents events(engine, engine.Service<eng::Input>(), &renderer);
   engine.Service<eng::KeyBindings>();  // keyboard shortcuts reach the buttons scenes bind them to
+  if (cl_.autoplay) engine.Service<AutoplayBot>();
   if (script)
     script->SetScreenshotHook([&renderer](const std::string& file) { return renderer.SaveScreenshot(file); });
 

@@ -108,7 +108,7 @@ void PlayerController::SetDataPlayer() {
   if (EffectPlayerController* eff = _EffectPLayer.Get()) eff->damageBullet = stats_.damageGun;
 }
 
-void PlayerController::RecoverHp() { SetBarHp(hpBuffPerSecond_); }
+void PlayerController::RecoverHp() { if (!isDeath_) SetBarHp(hpBuffPerSecond_); }  // a fallen hero stays down
 
 // ---- per frame ----
 

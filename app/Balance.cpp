@@ -1,0 +1,303 @@
+#include "app/Balance.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include "app/autoplay/AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+#include "engine/store/SettingsStore.h"
+#include "game/battle/BattleLaunch.h"
+#include "game/battle/BattleRecord.h"
+#include "game/battle/TutorialController.h"
+#include "game/battle/hero/PlayerController.h"
+#include "game/core/GameManager.h"
+#include "game/core/MenuController.h"
+#include "game/core/SaveGameController.h"
+#include "game/core/TestGame.h"
+#include "platform/Device.h"
+
+namespace Balance {
+
+namespace {
+
+using G = GameManager;
+
+// A battle that has not ended after this much game time is stopped and reported as "none".
+constexpr double kBattleLimit = 600;
+// The boot and the loading screens must bring the battle up within this much game time.
+constexpr double kBootLimit = 60;
+
+// ---- starting profiles ----
+
+void SetAt(std::vector<int>& v, size_t i, int value) {
+  if (i < v.size()) v[i] = value;
+}
+
+// A brand-new player; past stage 1 the guided first battle is behind them, and the stage is the next one open.
+void Fresh(int stageNumber) {
+  if (stageNumber > 1) G::Tutorial = TutorialController::kFinished;
+  G::key_stage = stageNumber - 1;
+}
+
+// A player some weeks in: the second hero at level 15 and tier 3, the third sword and gun at level 10, both
+// skills at level 5, a few potions, the first 30 stages open.
+void Strong(int stageNumber) {
+  G::Tutorial = TutorialController::kFinished;
+  G::key_stage = std::max(30, stageNumber - 1);
+  G::idHero = 1;
+  SetAt(G::levelHero, 1, 15);
+  SetAt(G::levelTierHero, 1, 3);
+  G::idSword = 2;
+  G::idGun = 2;
+  SetAt(G::levelWeapon, 2, 10);
+  SetAt(G::levelWeapon, 7, 10);
+  SetAt(G::levelSkillHero, 2, 5);
+  SetAt(G::levelSkillHero, 3, 5);
+  G::itemSupport = {3, 3};
+}
+
+struct Preset {
+  const char* name;
+  void (*apply)(int stageNumber);
+};
+constexpr Preset kPresets[] = {
+    {"fresh", Fresh},
+    {"strong", Strong},
+};
+
+const Preset* FindPreset(const std::string& name) {
+  for (const Preset& p : kPresets)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
+// ---- one engine per stage ----
+
+// A data directory of the stage's own, removed afterwards.
+class TempDir {
+ public:
+  explicit TempDir(int stage)
+      : path_(std::filesystem::temp_directory_path() /
+              ("dh-balance-" + std::to_string(::getpid()) + "-" + std::to_string(stage))) {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    std::filesystem::create_directories(path_, ec);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// What the device reports, as the command line pins it.
+bool ApplyDevice(const CommandLine& cl, std::string& error) {
+  Device& device = Device::Get();
+  if (!cl.deviceLanguage.empty()) device.SetLanguageCode(cl.deviceLanguage);
+  if (!cl.date.empty()) {
+    auto date = LocalDateTime::ParseDate(cl.date);
+    if (!date) {
+      error = "--date: '" + cl.date + "' is not a real date (YYYY-MM-DD)";
+      return false;
+    }
+    device.PinClock(*date);
+  }
+  device.SetScreenSize(static_cast<int>(eng::View::kReferenceWidth), static_cast<int>(eng::View::kReferenceHeight));
+  return true;
+}
+
+std::string Percent(float part, float whole) {
+  if (whole <= 0) return "-";
+  return std::to_string(static_cast<int>(std::max(0.f, part) * 100 / whole + 0.5f)) + "%";
+}
+
+}  // namespace
+
+std::optional<Range> ParseRange(const std::string& text, std::string& error) {
+  std::smatch m;
+  if (!std::regex_match(text, m, std::regex(R"((\d{1,3})(?:-(\d{1,3}))?)"))) {
+    error = "--balance: expected a stage number or a range such as 1-15, got '" + text + "'";
+    return std::nullopt;
+  }
+  Range r;
+  r.first = std::stoi(m[1].str());
+  r.last = m[2].matched ? std::stoi(m[2].str()) : r.first;
+  if (!BattleLaunch::IsStageNumber(r.first) || !BattleLaunch::IsStageNumber(r.last) || r.first > r.last) {
+    error = "--balance: '" + text + "' is not a range of stages within 1-105";
+    return std::nullopt;
+  }
+  return r;
+}
+
+std::vector<std::string> ProfileNames() {
+  std::vector<std::string> names;
+  for (const Preset& p : kPresets) names.emplace_back(p.name);
+  return names;
+}
+
+nlohmann::json Row::Json() const {
+  return {{"stage", stage},
+          {"mission", mission},
+          {"outcome", outcome},
+          {"stars", stars},
+          {"battle_seconds", battleSeconds},
+          {"hero_health", heroHealth},
+          {"hero_health_max", heroHealthMax},
+          {"kills", kills},
+          {"mission_line", missionLine},
+          {"sim_seconds", simSeconds},
+          {"wall_seconds", wallSeconds},
+          {"frames", frames}};
+}
+
+Row PlayStage(const CommandLine& cl, int stageNumber) {
+  TempDir dir(stageNumber);
+  // Each stage starts from the same record: the statics outlive the engines.
+  G::ResetProfile();
+  G::ResetRun();
+  TestGame::EnableTestAids(false);
+  MenuController::directStage = -1;
+  const Preset* preset = FindPreset(cl.profile.empty() ? "fresh" : cl.profile);
+  const bool stored = cl.profile.empty() && !cl.dataDir.empty();
+  if (stored) {
+    std::error_code ec;
+    std::filesystem::copy_file(std::filesystem::path(cl.dataDir) / "profile.db", dir.Path() / "profile.db", ec);
+    if (ec) eng::Log::Warn("balance: no profile in ", cl.dataDir, " (", ec.message(), "); playing a new one");
+  }
+
+  eng::EngineConfig cfg;
+  cfg.headless = true;
+  cfg.fixedFrameDt = cl.fixedDt;
+  cfg.seed = cl.seed;
+  cfg.dataDir = dir.Path();
+  eng::Engine engine(cfg);
+  if (!stored && preset) {
+    preset->apply(stageNumber);
+    SaveGameController::SaveGame(engine.Prefs());  // the boot loads it like any saved profile
+  }
+  engine.Service<eng::Renderer>();
+  engine.Service<eng::KeyBindings>();
+  engine.Service<AutoplayBot>();
+  MenuController::directStage = stageNumber - 1;
+  eng::SceneManager::LoadScene(eng::SceneManager::FirstScene());
+
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point wallStart{};
+  double simStart = -1;
+  int64_t frameStart = 0;
+  float healthMax = 0;
+  while (!engine.QuitRequested()) {
+    engine.Step(cfg.fixedFrameDt);
+    const double now = engine.Clock().time;
+    if (simStart < 0 && eng::SceneManager::ActiveSceneName() == "GamePlay") {
+      simStart = now;
+      frameStart = engine.Clock().frameCount;
+      wallStart = Clock::now();
+    }
+    if (simStart >= 0)
+      if (auto* hero = eng::FindObjectOfType<PlayerController>()) healthMax = hero->healthMax;
+    if (BattleLaunch::BattleOutcomeShownFor(1.f)) break;
+    if (simStart < 0 ? now > kBootLimit : now - simStart > kBattleLimit) break;
+  }
+
+  Row row;
+  row.stage = stageNumber;
+  const nlohmann::json report = BattleLaunch::BattleReport(0);
+  const BattleRecord* record = engine.FindService<BattleRecord>();
+  row.mission = report.value("mission", "");
+  row.outcome = report.value("outcome", "none");
+  row.stars = report.value("stars", 0);
+  row.kills = report.value("kills", 0);
+  row.missionLine = report.value("mission_line", "");
+  row.heroHealth = report.value("hero_health", 0.f);
+  row.heroHealthMax = healthMax;
+  if (simStart >= 0) {
+    row.simSeconds = engine.Clock().time - simStart;
+    row.frames = engine.Clock().frameCount - frameStart;
+    row.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    row.battleSeconds = record && record->endedAt >= 0 ? record->endedAt - simStart : row.simSeconds;
+  }
+  engine.NotifyQuit();
+  return row;
+}
+
+std::string Table(const std::vector<Row>& rows, const std::string& profile) {
+  std::ostringstream out;
+  char line[160];
+  std::snprintf(line, sizeof line, "%5s  %-7s %-7s %5s %8s  %-15s %5s\n", "stage", "mission", "outcome", "stars",
+                "time s", "hero health", "kills");
+  out << "profile " << profile << "\n" << line;
+  int wins = 0, threeStars = 0;
+  double time = 0;
+  for (const Row& r : rows) {
+    wins += r.outcome == "win";
+    threeStars += r.stars == 3;
+    time += r.battleSeconds;
+    std::string health = std::to_string(static_cast<int>(std::max(0.f, r.heroHealth))) + "/" +
+                         std::to_string(static_cast<int>(r.heroHealthMax)) + " " +
+                         Percent(r.heroHealth, r.heroHealthMax);
+    std::snprintf(line, sizeof line, "%5d  %-7s %-7s %5d %8.1f  %-15s %5d\n", r.stage, r.mission.c_str(),
+                  r.outcome.c_str(), r.stars, r.battleSeconds, health.c_str(), r.kills);
+    out << line;
+  }
+  if (!rows.empty()) {
+    std::snprintf(line, sizeof line, "won %d of %zu, 3 stars on %d, mean battle time %.1f s\n", wins, rows.size(),
+                  threeStars, time / static_cast<double>(rows.size()));
+    out << line;
+  }
+  return out.str();
+}
+
+int Run(const CommandLine& cl) {
+  std::string error;
+  std::optional<Range> range = ParseRange(cl.balance, error);
+  if (!range) {
+    std::cerr << "game: " << error << "\n";
+    return 2;
+  }
+  if (!cl.profile.empty() && !FindPreset(cl.profile)) {
+    std::string names;
+    for (const std::string& n : ProfileNames()) names += (names.empty() ? "" : ", ") + n;
+    std::cerr << "game: --profile: unknown profile '" << cl.profile << "' (known: " << names << ")\n";
+    return 2;
+  }
+  if (!ApplyDevice(cl, error)) {
+    std::cerr << "game: " << error << "\n";
+    return 2;
+  }
+  // The table is the output; the game's own chatter would drown it.
+  eng::Log::SetMinLevel(eng::LogLevel::Warning);
+  std::vector<Row> rows;
+  for (int stage = range->first; stage <= range->last; ++stage) {
+    rows.push_back(PlayStage(cl, stage));
+    if (cl.report != "json") std::cerr << "balance: stage " << stage << " " << rows.back().outcome << "\n";
+  }
+  const std::string profile = !cl.profile.empty() ? cl.profile : !cl.dataDir.empty() ? cl.dataDir : "fresh";
+  if (cl.report == "json") {
+    nlohmann::json out;
+    out["profile"] = profile;
+    out["seed"] = cl.seed;
+    out["stages"] = nlohmann::json::array();
+    for (const Row& r : rows) out["stages"].push_back(r.Json());
+    std::cout << out.dump() << std::endl;
+  } else {
+    std::cout << Table(rows, profile);
+  }
+  return 0;
+}
+
+}  // namespace Balance

@@ -1,0 +1,115 @@
+#include "app/autoplay/BattleView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autoplay/UiProbe.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/battle/MonsterHouse.h"
+#include "game/battle/MyHouse.h"
+#include "game/battle/SpawnEnemy.h"
+#include "game/battle/hero/EffectPlayerController.h"
+#include "game/battle/hero/PlayerController.h"
+#include "game/battle/hero/Special.h"
+#include "game/battle/units/EnemyController.h"
+#include "game/core/GameManager.h"
+
+bool BattleView::BossAlive() const {
+  return std::any_of(enemies.begin(), enemies.end(), [](const Enemy& e) { return e.boss; });
+}
+
+const BattleView::Platform* BattleView::StandingOn(eng::Vec2 feet, float halfWidth) const {
+  const Platform* on = nullptr;
+  for (const Platform& p : platforms)
+    if (feet.x >= p.left - halfWidth && feet.x <= p.right + halfWidth && std::fabs(feet.y - p.top) < 0.2f &&
+        (!on || p.top > on->top))
+      on = &p;
+  return on;
+}
+
+namespace {
+
+bool Live(const eng::GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
+
+void ReadHero(BattleView& v, PlayerController& p) {
+  v.heroId = p.idHero();
+  v.hero = p.gameObject().transform.Position();
+  if (eng::Body* body = p.Body()) v.heroVelocity = body->Velocity();
+  v.health = p.currentHealth;
+  v.healthMax = p.healthMax;
+  v.dead = p.IsDead();
+  v.gunForm = p.IsGunForm();
+  v.inSkill = p.IsInSkill();
+  v.attacking = p.IsAttacking();
+  v.airborne = p.IsJumping() || p.IsFalling();
+  v.facingRight = p.isright();
+  v.powered = p.isPower;
+  v.jumps = p.countJump();
+  v.minX = PlayerController::kMinX;
+  v.maxX = p.maxClamp;
+  if (auto* eff = p.GetComponent<EffectPlayerController>()) v.ammo = eff->countBullet;
+}
+
+void ReadEnemies(BattleView& v) {
+  for (const auto& ref : GameManager::AllEnemies) {
+    eng::GameObject* o = ref.Get();
+    if (!Live(o)) continue;
+    auto* e = o->GetComponent<EnemyController>();
+    if (!e || e->isDeath || e->isGhost) continue;
+    v.enemies.push_back({eng::Ref<eng::GameObject>(o), o->transform.Position(), e->IsBoss(), e->currentHealth});
+  }
+}
+
+void ReadField(BattleView& v) {
+  if (auto* spawner = eng::FindObjectOfType<SpawnEnemy>()) v.mode = spawner->idMode;
+  if (auto* base = eng::FindObjectOfType<MonsterHouse>(); base && !base->isExplode) {
+    v.monsterBase = true;
+    v.monsterBasePos = base->gameObject().transform.Position();
+  }
+  if (auto* base = eng::FindObjectOfType<MyHouse>(); base && !base->isExplode) {
+    v.myBase = true;
+    v.myBasePos = base->gameObject().transform.Position();
+  }
+  for (eng::GameObject* o : eng::GameObject::FindAllWithTag("Platform")) {
+    if (!Live(o)) continue;
+    auto* box = o->GetComponent<eng::BoxCollider>();
+    if (!box) continue;
+    // Platforms stand at their top surface; the box hangs below.
+    const float half = box->WorldSize().x / 2;
+    const float cx = box->WorldCenter().x;
+    v.platforms.push_back({cx - half, cx + half, o->transform.Position().y});
+  }
+}
+
+bool Ready(const char* name) { return UiProbe::FindPressable(name) != nullptr; }
+
+void ReadHud(BattleView& v) {
+  v.skill1Ready = Ready("btnSkill1");
+  v.skill2Ready = Ready("btnSkill2");
+  v.specialReady = Ready("btnSpecial");
+  for (size_t i = 0; i < 2; ++i) {
+    const int stock = i < GameManager::itemSupport.size() ? GameManager::itemSupport[i] : 0;
+    v.potionReady[i] = stock > 0 && Ready(i == 0 ? "btnItemSupport0" : "btnItemSupport1");
+  }
+  if (eng::GameObject* pointed = UiProbe::TutorialButton()) v.tutorialButton = pointed->Name();
+}
+
+}  // namespace
+
+BattleView BattleView::Read() {
+  BattleView v;
+  if (eng::SceneManager::ActiveSceneName() != "GamePlay") return v;
+  auto* hero = eng::FindObjectOfType<PlayerController>();
+  if (!hero) return v;
+  v.present = true;
+  v.ended = GameManager::isWin;
+  v.held = GameManager::isStop;
+  v.swipeLayer = eng::FindObjectOfType<Special>() != nullptr;
+  ReadHero(v, *hero);
+  ReadEnemies(v);
+  ReadField(v);
+  ReadHud(v);
+  return v;
+}

@@ -1,0 +1,65 @@
+#include "app/autoplay/UiProbe.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/TutorialController.h"
+
+namespace UiProbe {
+
+namespace {
+bool Live(const eng::GameObject& o) { return !o.IsDestroyed() && o.ActiveInHierarchy(); }
+
+template <class Fn>
+eng::GameObject* FirstNamed(const std::string& name, Fn accept) {
+  for (eng::Scene* s : eng::Engine::Get().LoadedScenes())
+    for (size_t i = 0; i < s->ObjectCount(); ++i) {
+      eng::GameObject* o = s->ObjectAt(i);
+      if (o && o->Name() == name && Live(*o) && accept(*o)) return o;
+    }
+  return nullptr;
+}
+}  // namespace
+
+std::optional<eng::Vec2> Centre(const eng::GameObject& element) {
+  auto rect = eng::UiSystem::ScreenRect(element);
+  if (!rect) return std::nullopt;
+  return rect->Center();
+}
+
+eng::Button* Pressable(eng::GameObject& element) {
+  if (!Live(element) || !element.IsUi()) return nullptr;
+  eng::Button* button = eng::UiSystem::ButtonFor(&element);
+  if (!button || !button->Interactable()) return nullptr;
+  auto at = Centre(element);
+  if (!at) return nullptr;
+  eng::Input* input = eng::Engine::Get().FindService<eng::Input>();
+  if (!input) return nullptr;
+  // Another element over the centre would take the touch.
+  return eng::UiSystem::ButtonFor(input->Pick(*at)) == button ? button : nullptr;
+}
+
+bool Under(eng::Vec2 screen, const eng::GameObject& element) {
+  eng::Input* input = eng::Engine::Get().FindService<eng::Input>();
+  if (!input) return false;
+  for (const eng::GameObject* o = input->Pick(screen); o; o = o->Parent())
+    if (o == &element) return true;
+  return false;
+}
+
+eng::GameObject* FindPressable(const std::string& name) {
+  return FirstNamed(name, [](eng::GameObject& o) { return Pressable(o) != nullptr; });
+}
+
+eng::GameObject* TutorialButton() {
+  for (TutorialController* t : eng::FindObjectsOfType<TutorialController>())
+    if (eng::GameObject* b = t->PointedButton(); b && Pressable(*b)) return b;
+  return nullptr;
+}
+
+eng::GameObject* FindActive(const std::string& name) {
+  return FirstNamed(name, [](eng::GameObject&) { return true; });
+}
+
+}  // namespace UiProbe
