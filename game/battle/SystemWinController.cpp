@@ -199,40 +199,35 @@ void SystemWinController::SetBonus() {
 }
 
 void SystemWinController::OnclickWatchVideoDoubleBonusGoldX3() {
-  AudioController::ButtonClick();
-  eng::Ref<SystemWinController> self(this);
-  auto done = [self](bool watched) {
-    SystemWinController* win = self.Get();
-    if (!win) return;
-    if (!watched) {
-      Alert(kVideoFailed);
-      return;
-    }
-    Hide(win->btnWatchGoldX3);
-    if (eng::Text* t = win->textBonusCoin.Get()) t->SetText("+ " + std::to_string(3 * win->_bnsCoin));
-    GameManager::totalCoin += 2 * win->_bnsCoin;
-    Alert(kGiftReceived);
-  };
-  if (AdsController* ads = App::Ad.Get()) ads->ShowRewardedAd(Placement::PLAY_WIN_GOLD_X3, done);
-  else done(false);
+  WatchTripleOffer(Placement::PLAY_WIN_GOLD_X3, &SystemWinController::btnWatchGoldX3,
+                   &SystemWinController::textBonusCoin, &SystemWinController::_bnsCoin, GameManager::totalCoin);
 }
 
 void SystemWinController::OnclickWatchVideoDoubleBonusGemX3() {
+  WatchTripleOffer(Placement::PLAY_WIN_GEM_X3, &SystemWinController::btnWatchGemX3,
+                   &SystemWinController::textBonusGem, &SystemWinController::_bnsGem, GameManager::totalGem);
+}
+
+// A watched video hides the offer, shows three times the bonus and pays the two shares not yet paid.
+void SystemWinController::WatchTripleOffer(const char* placement, eng::Ref<eng::GameObject> SystemWinController::*button,
+                                           eng::Ref<eng::Text> SystemWinController::*text,
+                                           int SystemWinController::*bonus, int& total) {
   AudioController::ButtonClick();
   eng::Ref<SystemWinController> self(this);
-  auto done = [self](bool watched) {
+  int* pay = &total;  // a static profile member: outlives the screen
+  auto done = [self, button, text, bonus, pay](bool watched) {
     SystemWinController* win = self.Get();
     if (!win) return;
     if (!watched) {
       Alert(kVideoFailed);
       return;
     }
-    Hide(win->btnWatchGemX3);
-    if (eng::Text* t = win->textBonusGem.Get()) t->SetText("+ " + std::to_string(3 * win->_bnsGem));
-    GameManager::totalGem += 2 * win->_bnsGem;
+    Hide(win->*button);
+    if (eng::Text* t = (win->*text).Get()) t->SetText("+ " + std::to_string(3 * (win->*bonus)));
+    *pay += 2 * (win->*bonus);
     Alert(kGiftReceived);
   };
-  if (AdsController* ads = App::Ad.Get()) ads->ShowRewardedAd(Placement::PLAY_WIN_GEM_X3, done);
+  if (AdsController* ads = App::Ad.Get()) ads->ShowRewardedAd(placement, done);
   else done(false);
 }
 

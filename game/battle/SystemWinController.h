@@ -75,6 +75,9 @@ class SystemWinController : public eng::Component {
   eng::Routine PopStars();
   void Leave(int indexLoading, int nextStage);
   static void Alert(const std::string& message);
+  void WatchTripleOffer(const char* placement, eng::Ref<eng::GameObject> SystemWinController::*button,
+                        eng::Ref<eng::Text> SystemWinController::*text, int SystemWinController::*bonus,
+                        int& total);
   static void Hide(const eng::Ref<eng::GameObject>& obj);
 
   bool leaving_ = false;
