@@ -36,6 +36,18 @@ std::optional<float> Number(const std::string& w) {
 
 constexpr double kTimeEpsilon = 1e-6;
 
+void CollectActive(GameObject* o, const std::string& name, std::vector<GameObject*>& out) {
+  if (o->IsDestroyed() || !o->ActiveSelf()) return;
+  if (o->Name() == name) out.push_back(o);
+  for (GameObject* c : o->Children()) CollectActive(c, name, out);
+}
+
+bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* o) {
+  for (; o; o = o->Parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Engine&) {}
@@ -166,16 +178,30 @@ void ScriptPlayer::OnEndOfFrame() {
 }
 
 std::optional<Vec2> ScriptPlayer::Locate(const Command& c) {
-  GameObject* obj = GameObject::Find(c.name);
-  if (!obj) {
+  std::vector<GameObject*> named;
+  for (Scene* s : Engine::Get().LoadedScenes())
+    for (GameObject* r : s->Roots()) CollectActive(r, c.name, named);
+  if (named.empty()) {
     Fail(c, "no active object named '" + c.name + "'");
     return std::nullopt;
   }
-  std::optional<Vec2> p;
-  if (locator_) {
-    p = locator_(*obj);
-  } else if (auto r = Engine::Get().Service<Gestures>().ScreenRectOf(*obj)) {
-    p = r->Center();
+  auto place = [this](GameObject& obj) -> std::optional<Vec2> {
+    if (locator_) return locator_(obj);
+    if (auto r = Engine::Get().Service<Gestures>().ScreenRectOf(obj)) return r->Center();
+    return std::nullopt;
+  };
+  // Of several objects with that name, the one a finger on its centre would reach (a dialog's button over
+  // the same-named button of the screen below it); else the first.
+  std::optional<Vec2> p = place(*named.front());
+  if (named.size() > 1) {
+    const Input& in = Engine::Get().Service<Input>();
+    for (GameObject* obj : named) {
+      std::optional<Vec2> at = place(*obj);
+      if (at && IsSelfOrAncestor(obj, in.Pick(*at))) {
+        p = at;
+        break;
+      }
+    }
   }
   if (!p) Fail(c, "'" + c.name + "' has no position on the screen");
   return p;

@@ -11,6 +11,7 @@
 #include "game/core/DataController.h"
 #include "game/core/GameManager.h"
 #include "game/meta/AllMissionManager.h"
+#include "game/meta/DailyRewardBook.h"
 #include "game/meta/HubScreen.h"
 #include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
@@ -82,6 +83,7 @@ void MainController::checkMissionHero() {
 void MainController::RandomGift() { G::BonusGift = eng::Random::Range(0, 2); }
 
 void MainController::RefreshNewDay() {
+  DailyRewardBook::Repair();  // a damaged stored calendar must not stall or pay twice
   int today = Device::Get().Now().DayOfYear();
   if (today != G::_saveDay) {
     auto next = std::find(G::BonusDailyRewards.begin(), G::BonusDailyRewards.end(), 0);
@@ -199,9 +201,7 @@ void MainController::OnclickAddShopCoin() { Click(); ShowShop(1); }
 
 void MainController::ShowShop(int idShop) { Open(kShop, idShop, true); }
 
-void MainController::ShowDailyReward() {
-  if (eng::GameObject* screen = eng::Assets::Instantiate(kDailyReward)) SetChild(*screen);
-}
+void MainController::ShowDailyReward() { Open(kDailyReward); }
 
 void MainController::OnclickStart() {
   Click();

@@ -79,3 +79,23 @@ TEST_F(ScriptedButtons, AButtonUnderAnotherElementIsNotClicked) {
   EXPECT_EQ(player_.ExitCode(), 0);
   EXPECT_EQ(clicks, 0);
 }
+
+TEST_F(ScriptedButtons, OfTwoButtonsWithOneNameTheTapReachesTheOneOnTop) {
+  // A screen's button and, above it on a dialog with a shade, a button of the same name elsewhere.
+  int below = 0, above = 0;
+  MakeButton("btnCollect", {0, -250}, &below);
+  GameObject& dialog = GameObject::CreateUi("dialog", canvas_);
+  dialog.rect.Stretch();
+  dialog.AddComponent<Image>();
+  GameObject* saved = canvas_;
+  canvas_ = &dialog;
+  MakeButton("btnCollect", {-120, 0}, &above);
+  canvas_ = saved;
+  Run("tap btnCollect");
+  EXPECT_EQ(player_.ExitCode(), 0) << player_.ErrorMessage();
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(below, 0);
+  dialog.SetActive(false);
+  Run("tap btnCollect");
+  EXPECT_EQ(below, 1) << "with the dialog gone the screen's button is the one";
+}

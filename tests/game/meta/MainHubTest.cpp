@@ -79,7 +79,6 @@ TEST_F(MainHubTest, ADayChangeWithEveryRewardTakenChangesNoReward) {
 }
 
 TEST_F(MainHubTest, TheDailyRewardOpensByItselfOnlyOnceAndOnlyAfterTheTutorialSteps) {
-  StandIn(MainController::kDailyReward);
   struct Case {
     int tutorial;
     int countDailyReward;
