@@ -11,6 +11,7 @@ class DragHeroMainTest : public MetaFixture {
   void SetUp() override {
     G::idHero = 2;
     G::Tutorial = 20;  // no tutorial pointer holding the screen's touches
+    G::countDailyReward = 1;  // nor the day's calendar opening over the carousel
     Enter("Main");
     drag_ = Find<DragHeroMain>();
     ASSERT_NE(drag_, nullptr);
