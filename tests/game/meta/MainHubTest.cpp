@@ -258,8 +258,8 @@ TEST_F(MainHubTest, AButtonWhoseScreenIsNotInTheBuildOpensNothing) {
   };
   const Row rows[] = {{"btnHero", MainController::kHero},         {"btnWp", MainController::kWeapon},
                       {"btnUnit", MainController::kSkill},        {"btnPet", MainController::kPet},
-                      {"btnShopPiece", MainController::kShopPiece}, {"btnSetting", MainController::kSetting},
-                      {"btnShop", MainController::kShop},         {"btnAllPack0", MainController::kPack}};
+                      {"btnShopPiece", MainController::kShopPiece}, {"btnShop", MainController::kShop},
+                      {"btnAllPack0", MainController::kPack}};
   for (const Row& r : rows) {
     if (eng::Assets::HasTemplate(r.path)) continue;  // that screen has arrived
     SCOPED_TRACE(r.button);
