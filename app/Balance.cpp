@@ -262,6 +262,145 @@ std::string Table(const std::vector<Row>& rows, const std::string& profile) {
   return out.str();
 }
 
+namespace {
+
+int Sum(const std::vector<int>& v) {
+  int total = 0;
+  for (int x : v) total += x;
+  return total;
+}
+
+}  // namespace
+
+Progress Progress::FromProfile(double minutes, const Progress* start) {
+  Progress base;
+  if (start) base = *start;
+  Progress p;
+  p.minutes = minutes;
+  const int last = static_cast<int>(G::key_star.size());
+  p.stageReached = std::clamp(G::key_stage + 1, 1, std::max(last, 1));
+  for (int s : G::key_star) {
+    p.stagesCleared += s > 0;
+    p.stars += std::max(s, 0);
+  }
+  p.tutorial = G::Tutorial;
+  p.heroLevels = Sum(G::levelHero) - base.heroLevels;
+  p.weaponLevels = Sum(G::levelWeapon) - base.weaponLevels;
+  p.skillLevels = Sum(G::levelSkillHero) - base.skillLevels;
+  p.petLevels = Sum(G::levelPet) - base.petLevels;
+  p.heroTiers = Sum(G::levelTierHero) - base.heroTiers;
+  p.petTiers = Sum(G::levelTierPet) - base.petTiers;
+  p.idHero = G::idHero;
+  p.idSword = G::idSword;
+  p.idGun = G::idGun;
+  p.idPet = G::idPet;
+  p.gold = G::totalCoin;
+  p.diamonds = G::totalGem;
+  p.levelHero = G::levelHero;
+  p.levelWeapon = G::levelWeapon;
+  p.levelSkill = G::levelSkillHero;
+  p.levelPet = G::levelPet;
+  return p;
+}
+
+nlohmann::json Progress::Json() const {
+  return {{"minutes", minutes},
+          {"stage_reached", stageReached},
+          {"stages_cleared", stagesCleared},
+          {"stars", stars},
+          {"tutorial", tutorial},
+          {"levels_bought", {{"hero", heroLevels}, {"weapon", weaponLevels}, {"skill", skillLevels}, {"pet", petLevels}}},
+          {"tiers_gained", {{"hero", heroTiers}, {"pet", petTiers}}},
+          {"picked", {{"hero", idHero}, {"sword", idSword}, {"gun", idGun}, {"pet", idPet}}},
+          {"level_hero", levelHero},
+          {"level_weapon", levelWeapon},
+          {"level_skill", levelSkill},
+          {"level_pet", levelPet},
+          {"gold", gold},
+          {"diamonds", diamonds},
+          {"wall_seconds", wallSeconds}};
+}
+
+std::string Progress::Table() const {
+  auto list = [](const std::vector<int>& v) {
+    std::string text;
+    for (int x : v) text += (text.empty() ? "" : ",") + std::to_string(x);
+    return text;
+  };
+  std::ostringstream out;
+  char line[200];
+  std::snprintf(line, sizeof line, "after %.1f minutes of play from a new profile\n", minutes);
+  out << line;
+  std::snprintf(line, sizeof line, "%-16s %d (%d cleared, %d stars)\n", "stage reached", stageReached, stagesCleared,
+                stars);
+  out << line;
+  std::snprintf(line, sizeof line, "%-16s %d\n", "tutorial", tutorial);
+  out << line;
+  std::snprintf(line, sizeof line, "%-16s hero %d, weapon %d, skill %d, pet %d\n", "levels bought", heroLevels,
+                weaponLevels, skillLevels, petLevels);
+  out << line;
+  std::snprintf(line, sizeof line, "%-16s hero %d, pet %d\n", "tiers gained", heroTiers, petTiers);
+  out << line;
+  std::snprintf(line, sizeof line, "%-16s hero %d, sword %d, gun %d, pet %d\n", "picked", idHero, idSword, idGun,
+                idPet);
+  out << line;
+  out << "levels           hero " << list(levelHero) << " | weapon " << list(levelWeapon) << " | skill "
+      << list(levelSkill) << " | pet " << list(levelPet) << "\n";
+  std::snprintf(line, sizeof line, "%-16s %d gold, %d diamonds\n", "left", gold, diamonds);
+  out << line;
+  return out.str();
+}
+
+int RunProgress(const CommandLine& cl) {
+  std::string error;
+  if (!ApplyDevice(cl, error)) {
+    std::cerr << "game: " << error << "\n";
+    return 2;
+  }
+  std::optional<TempDir> temp;
+  std::filesystem::path dir;
+  if (cl.dataDir.empty()) {
+    temp.emplace(0);
+    dir = temp->Path();
+  } else {
+    dir = cl.dataDir;
+    std::error_code ec;
+    if (std::filesystem::exists(dir / "profile.db", ec)) {
+      std::cerr << "game: --progress plays a new profile; " << cl.dataDir << " already holds one\n";
+      return 2;
+    }
+    std::filesystem::create_directories(dir, ec);
+  }
+  eng::Log::SetMinLevel(eng::LogLevel::Warning);
+  G::ResetProfile();
+  G::ResetRun();
+  TestGame::EnableTestAids(false);
+  MenuController::directStage = -1;
+  const Progress start = Progress::FromProfile(0);
+
+  eng::EngineConfig cfg;
+  cfg.headless = true;
+  cfg.fixedFrameDt = cl.fixedDt;
+  cfg.seed = cl.seed;
+  cfg.dataDir = dir;
+  const double seconds = *cl.progress * 60.0;
+  const auto wallStart = std::chrono::steady_clock::now();
+  {
+    eng::Engine engine(cfg);
+    engine.Service<eng::Renderer>();
+    engine.Service<eng::KeyBindings>();
+    engine.Service<AutoplayBot>();
+    eng::SceneManager::LoadScene(eng::SceneManager::FirstScene());
+    while (!engine.QuitRequested() && engine.Clock().time < seconds - 1e-6) engine.Step(cfg.fixedFrameDt);
+    engine.NotifyQuit();  // saves the profile
+  }
+  Progress p = Progress::FromProfile(*cl.progress, &start);
+  p.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  if (cl.report == "json") std::cout << p.Json().dump() << std::endl;
+  else std::cout << p.Table();
+  return 0;
+}
+
 int Run(const CommandLine& cl) {
   std::string error;
   std::optional<Range> range = ParseRange(cl.balance, error);

@@ -51,4 +51,29 @@ std::string Table(const std::vector<Row>& rows, const std::string& profile);
 // Runs the whole command; returns the exit status.
 int Run(const CommandLine& cl);
 
+// `game --progress MINUTES [--data-dir DIR] [--seed N] [--report json]`: the bot plays a new player's game
+// from the title screen for that many minutes of game time (battles, the guided tour, the purchases between
+// battles), and a report says how far it got. With --data-dir the played profile stays there (the directory
+// must not hold a profile yet); without, it is played in a directory of its own and removed.
+struct Progress {
+  double minutes = 0;
+  int stageReached = 0;   // the furthest open stage number
+  int stagesCleared = 0;  // stages with at least one star
+  int stars = 0;
+  int tutorial = 0;
+  int heroLevels = 0, weaponLevels = 0, skillLevels = 0, petLevels = 0;  // bought beyond a new profile's
+  int heroTiers = 0, petTiers = 0;
+  int idHero = 0, idSword = 0, idGun = 0, idPet = -1;
+  int gold = 0, diamonds = 0;
+  std::vector<int> levelHero, levelWeapon, levelSkill, levelPet;
+  double wallSeconds = 0;
+
+  // Read from the profile record as it stands; the levels and tiers count from `start` (raw sums without).
+  static Progress FromProfile(double minutes, const Progress* start = nullptr);
+  nlohmann::json Json() const;
+  std::string Table() const;
+};
+
+int RunProgress(const CommandLine& cl);
+
 }  // namespace Balance

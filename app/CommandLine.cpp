@@ -24,6 +24,9 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error, std::string& 
   app.add_option("--bench", bench, "Run a named benchmark scene");
   app.add_option("--count", count, "Size of the benchmark scene")->check(CLI::NonNegativeNumber);
   app.add_option("--balance", balance, "Let the bot play these stages (N or N-M) and print the balance table");
+  app.add_option("--progress", progress,
+                 "Let the bot play a new profile for this many minutes of game time and report how far it got")
+      ->check(CLI::PositiveNumber);
   app.add_option("--profile", profile, "Starting profile of --balance: fresh or strong (default: --data-dir's)");
   try {
     app.parse(argc, argv);

@@ -24,6 +24,7 @@ struct CommandLine {
   int count = 0;
   std::string balance;          // stage range of the balance report ("1-15"), "" = none
   std::string profile;          // the balance report's starting profile preset
+  std::optional<float> progress;  // minutes of game time of the progression report
 
   // Parses argv. On bad input returns false and fills `error`; on --help returns false with `helpText` set.
   bool Parse(int argc, char** argv, std::string& error, std::string& helpText);

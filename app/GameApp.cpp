@@ -34,6 +34,7 @@ constexpr double kFallbackFrameSeconds = 1.0 / 60;  // frame pacing when the dis
 int GameApp::Run() {
   if (!cl_.bench.empty()) return RunNamedBench(cl_);
   if (!cl_.balance.empty()) return Balance::Run(cl_);
+  if (cl_.progress) return Balance::RunProgress(cl_);
   eng::EngineConfig cfg;
   cfg.headless = cl_.headless;
   cfg.fixedFrameDt = cl_.fixedDt;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/autoplay/UiProbe.h"
+#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 
 namespace {
@@ -39,6 +40,48 @@ std::string MenuPilot::FurthestStageButton() {
   return "btnStage" + std::to_string(std::clamp(GameManager::key_stage, 0, last) + 1);
 }
 
+bool MenuPilot::TourOnHub(int tutorial) { return tutorial <= 4 || tutorial == 11 || tutorial == 12; }
+
+namespace {
+bool SameProfile(const UpgradeState& a, const UpgradeState& b) {
+  return a.gold == b.gold && a.diamonds == b.diamonds && a.levelHero == b.levelHero && a.tierHero == b.tierHero &&
+         a.levelWeapon == b.levelWeapon && a.levelSkill == b.levelSkill && a.levelPet == b.levelPet &&
+         a.tierPet == b.tierPet && a.idHero == b.idHero && a.idSword == b.idSword && a.idGun == b.idGun &&
+         a.idPet == b.idPet;
+}
+}  // namespace
+
+std::string MenuPilot::Shop(double now, double sceneSince) {
+  if (visit_ != sceneSince) {
+    visit_ = sceneSince;
+    errands_ = 0;
+    doneShopping_ = false;
+  }
+  auto pressable = [](const std::string& name) { return UiProbe::FindPressable(name) != nullptr; };
+  if (errand_.Active()) {
+    std::string press = errand_.Next(now, pressable);
+    if (errand_.Active()) return press;
+    // Ended: a purchase that changed nothing (refused, or the screen sold something else) ends the shopping.
+    const UpgradeState after = UpgradeState::FromProfile();
+    if (errand_.Failed() || SameProfile(before_, after)) {
+      eng::Log::Warn("autoplay: could not buy ", errand_.Current().Describe(), errand_.Failed() ? " (a button did not come up)" : " (nothing changed)");
+      doneShopping_ = true;
+    }
+    return press;
+  }
+  if (doneShopping_ || TourOnHub(GameManager::Tutorial) || errands_ >= kErrandsPerVisit) return "";
+  before_ = UpgradeState::FromProfile();
+  const std::optional<Purchase> next = planner_.Choose(before_);
+  if (!next) {
+    doneShopping_ = true;
+    return "";
+  }
+  eng::Log::Info("autoplay: buy ", next->Describe());
+  ++errands_;
+  errand_.Start(*next, now);
+  return errand_.Next(now, pressable);
+}
+
 bool MenuPilot::CoversBattle() { return !FirstPressable(kBattleScreens).empty() || !FirstPressable(kDismiss).empty(); }
 
 std::string MenuPilot::Next(const std::string& scene, double now, double sceneSince) {
@@ -50,8 +93,11 @@ std::string MenuPilot::Next(const std::string& scene, double now, double sceneSi
     if (scene == "Menu") {
       press = FirstPressable({"btnStart"});
     } else if (scene == "Main") {
-      press = FirstPressable(kWindows);
-      if (press.empty()) press = FirstPressable({"btnStart"});
+      // A purchase under way owns the hub's buttons (its screen's close is one of the windows' buttons).
+      if (!errand_.Active()) press = FirstPressable(kWindows);
+      if (press.empty()) press = Shop(now, sceneSince);
+      const bool shopped = doneShopping_ || errands_ >= kErrandsPerVisit || TourOnHub(GameManager::Tutorial);
+      if (press.empty() && !errand_.Active() && shopped) press = FirstPressable({"btnStart"});
     } else if (scene == "SelectMap") {
       press = FirstPressable({"btnBattle"});
       if (press.empty()) press = FirstPressable(kWindows);

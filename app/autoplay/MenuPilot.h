@@ -3,8 +3,13 @@
 // clears the notices and offers that open by themselves (an advert, an alert, the review prompt, a reward
 // window), starts from the title screen, goes from the hub to the map, picks the furthest open stage and
 // starts its battle, and on an outcome screen goes to the next stage or home. It waits a moment on every
-// screen before pressing, as a player reads it first.
+// screen before pressing, as a player reads it first. It follows the guided tutorial's pointer wherever one
+// is shown, and on the hub, once the tour no longer points there, it spends what it has won: one purchase
+// after another (UpgradePlanner says what, UpgradeErrand presses it) until nothing useful is affordable.
 #include <string>
+
+#include "app/autoplay/UpgradeErrand.h"
+#include "app/autoplay/UpgradePlanner.h"
 
 class MenuPilot {
  public:
@@ -23,7 +28,23 @@ class MenuPilot {
   // The map's button of the furthest open stage.
   static std::string FurthestStageButton();
 
+  // True while the guided tour points at the hub's buttons (or will, once a screen closes): no shopping then.
+  static bool TourOnHub(int tutorial);
+
+  // Purchases may be made on one visit of the hub; a run of errands this long means something goes round.
+  static constexpr int kErrandsPerVisit = 40;
+
  private:
+  // The hub: the errand under way, or the next purchase, or "" when there is nothing to buy.
+  std::string Shop(double now, double sceneSince);
+
   double lastPress_ = -1e9;
   double outcomeSeen_ = -1;  // when an outcome screen was first seen
+
+  UpgradePlanner planner_{UpgradePrices::FromScreens()};
+  UpgradeErrand errand_;
+  UpgradeState before_;       // the profile when the errand began
+  double visit_ = -1;         // sceneSince of the hub visit being shopped
+  int errands_ = 0;           // errands on this visit
+  bool doneShopping_ = false; // on this visit
 };

@@ -81,4 +81,54 @@ TEST(BalanceE2E, RequestsItCannotHonourFailWithoutATable) {
   }
 }
 
+TEST(ProgressE2E, ReportsHowFarANewPlayerGetsAndKeepsTheProfileInTheDataDir) {
+  TempDir data("progress");
+  auto run = RunGame("--headless --progress 3 --seed 3 --report json --data-dir " + data.Arg());
+  ASSERT_EQ(run.status, 0);
+  nlohmann::json j = run.Json();
+  ASSERT_TRUE(j.is_object()) << run.out;
+  // Three minutes take a new player through the first battle at least.
+  EXPECT_GE(j["stage_reached"].get<int>(), 2) << j.dump();
+  EXPECT_GE(j["stars"].get<int>(), 1);
+  EXPECT_GE(j["tutorial"].get<int>(), 1);
+  for (const char* kind : {"hero", "weapon", "skill", "pet"}) EXPECT_GE(j["levels_bought"][kind].get<int>(), 0) << kind;
+  // The report is the profile that was saved.
+  eng::SettingsStore store(data.Path());
+  ASSERT_TRUE(store.IsOpen());
+  EXPECT_EQ(store.GetInt("key_stage") + 1, j["stage_reached"].get<int>());
+  EXPECT_EQ(store.GetInt("totalCoin"), j["gold"].get<int>());
+  EXPECT_EQ(store.GetInt("Tutorial"), j["tutorial"].get<int>());
+
+  // The same seed plays the same game.
+  auto again = RunGame("--headless --progress 3 --seed 3 --report json");
+  nlohmann::json k = again.Json();
+  j.erase("wall_seconds");
+  k.erase("wall_seconds");
+  EXPECT_EQ(j, k);
+
+  // The table form.
+  auto table = RunGame("--headless --progress 1");
+  ASSERT_EQ(table.status, 0);
+  for (const char* line : {"stage reached", "tutorial", "levels bought", "left"})
+    EXPECT_NE(table.out.find(line), std::string::npos) << line << "\n" << table.out;
+}
+
+TEST(ProgressE2E, RefusesAPlayedProfileAndBadMinutes) {
+  TempDir data("played");
+  {
+    eng::SettingsStore store(data.Path());
+    store.SetInt("Tutorial", 20);
+    ASSERT_TRUE(store.Commit());
+  }
+  for (std::string args : {"--progress 1 --data-dir " + data.Arg(), std::string("--progress 0"),
+                           std::string("--progress -2"), std::string("--progress soon")}) {
+    SCOPED_TRACE(args);
+    auto run = RunGame("--headless " + args);
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.out.find("stage reached"), std::string::npos) << run.out;
+  }
+  eng::SettingsStore store(data.Path());
+  EXPECT_EQ(store.GetInt("Tutorial"), 20);
+}
+
 }  // namespace
