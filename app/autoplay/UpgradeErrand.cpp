@@ -31,7 +31,7 @@ std::vector<UpgradeErrand::Step> UpgradeErrand::Steps(const Purchase& p) {
       break;
     case UpgradeScreen::Skill:
       steps.push_back({{Indexed("allHero", p.unit / 2), Indexed("allbtn", p.unit / 2)}, true});
-      steps.push_back({{Indexed("ImgSkill", p.unit % 2)}});
+      steps.push_back({{Indexed("btnSkill", p.unit % 2 + 1), Indexed("ImgSkill", p.unit % 2)}});
       break;
     case UpgradeScreen::Pet:
       steps.push_back({{Indexed("allbtn", p.unit)}});

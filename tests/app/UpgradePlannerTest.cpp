@@ -181,7 +181,7 @@ TEST(UpgradeErrand, PressesOpenChooseBuyAndClose) {
       {{S::Hero, 1, Action::Pieces}, {"btnHero", "allbtn1", "btnUpgradeTier"}},
       {{S::Weapon, 6, Action::Level}, {"btnWp", "btnTab1", "allbtn6", "btnUpgrade"}},
       {{S::Weapon, 2, Action::Pick}, {"btnWp", "btnTab0", "allbtn2", "btnPick"}},
-      {{S::Skill, 3, Action::Level}, {"btnUnit", "allHero1", "ImgSkill1", "btnUpgrade"}},
+      {{S::Skill, 3, Action::Level}, {"btnUnit", "allHero1", "btnSkill2", "btnUpgrade"}},
       {{S::Pet, 4, Action::Pieces}, {"btnPet", "allbtn4", "btnUnlock"}},
   };
   for (const Row& r : rows) {
