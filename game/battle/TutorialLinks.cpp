@@ -45,4 +45,7 @@ void TutorialLinks::Install() {
     OnOverlay(overlay, [&window](TutorialController& t) { t.WindowStageTut(window); });
   });
   Fill(meta.tutorialPress, press);
+  Fill(meta.tutorialSystemHero, [](eng::GameObject& overlay, eng::Component& screen) {
+    OnOverlay(overlay, [&screen](TutorialController& t) { t.SystemHeroTut(screen); });
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The hub's and the stage map's calls into the tutorial overlay ("Tutorial"), whose component belongs to the
-// tutorial: hand it the screen that opened it, and run its step machine when the pointed button is pressed.
+// The calls of the hub, the stage map and the upgrade screens into the tutorial overlay ("Tutorial"), whose
+// component belongs to the tutorial: hand it the screen that opened it, and run its step machine when the
+// pointed button is pressed.
 // Kept per running engine; a link left empty does nothing, and the pointed button then simply works as usual.
 #include <functional>
 
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 
 namespace eng {
+class Component;
 class Engine;
 }
 class MainController;
@@ -24,4 +26,5 @@ class MetaLinks : public eng::EngineService {
   std::function<void(eng::GameObject& overlay, SelectMapController& map)> tutorialSelectMap;     // SelectMapTut
   std::function<void(eng::GameObject& overlay, WindowStage& window)> tutorialWindowStage;       // WindowStageTut
   std::function<void(eng::GameObject& overlay)> tutorialPress;                                   // OnclickHandTutorial
+  std::function<void(eng::GameObject& overlay, eng::Component& screen)> tutorialSystemHero;     // SystemHeroTut
 };

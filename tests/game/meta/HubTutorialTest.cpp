@@ -62,7 +62,6 @@ TEST_F(HubTutorialTest, TheHubPointsAtTheButtonOfTheStep) {
 
 TEST_F(HubTutorialTest, APointedButtonStillWorksAndComesBackHome) {
   G::Tutorial = 1;
-  StandIn(MainController::kHero);
   Enter("Main");
   MainController& hub = *Find<MainController>();
   eng::GameObject* hero = hub.btnHero.Get();

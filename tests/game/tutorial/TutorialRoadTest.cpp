@@ -1,9 +1,10 @@
 // The pointers of the hub, the stage map and the stage window in their real scenes, pressed with taps: the
-// road of a new player into the first battle, the hub's first upgrade step, and a restart in the middle of
-// a step.
+// road of a new player into the first battle, the hero steps through the hub and the hero screen, and a
+// restart in the middle of a step.
 #include "game/core/SaveGameController.h"
 #include "game/meta/MainController.h"
 #include "game/meta/SelectMapController.h"
+#include "game/meta/SystemHero.h"
 #include "game/meta/WindowStage.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
@@ -53,9 +54,7 @@ TEST_F(TutorialRoadTest, ANewPlayerIsLedFromTheHubThroughTheMapIntoTheFirstBattl
   EXPECT_EQ(G::Tutorial, 0);
 }
 
-TEST_F(TutorialRoadTest, TheHeroStepOpensTheHeroScreenAndGivesTheHubButtonBack) {
-  if (!eng::Assets::HasTemplate(MainController::kHero))
-    eng::Assets::RegisterTemplate(MainController::kHero, [](eng::GameObject& root) { root.SetUi(true); });
+TEST_F(TutorialRoadTest, TheHeroStepsRunThroughTheHeroScreenAndOnToTheWeaponButton) {
   G::Tutorial = 1;
   G::TutorialNoSave = 10;  // as the win screen leaves it: the hub starts the step over
   Enter("Main");
@@ -70,9 +69,39 @@ TEST_F(TutorialRoadTest, TheHeroStepOpensTheHeroScreenAndGivesTheHubButtonBack) 
   EXPECT_EQ(G::Tutorial, 1) << "the upgrade on the hero screen moves the saved step on";
   EXPECT_EQ(hub->btnHero->Parent(), hub->pointBtn.Get());
   EXPECT_EQ(hub->btnHero->GetComponent<eng::Button>()->onClick.ListenerCount(), 0u);
-  engine_.StepFrames(1);
-  EXPECT_NE(hub->pointMid->FindChild("systemHero"), nullptr) << "the button's own job: open the hero screen";
-  EXPECT_EQ(Overlays(), 0);
+  SystemHero* screen = eng::FindObjectOfType<SystemHero>();
+  ASSERT_NE(screen, nullptr) << "the button's own job: open the hero screen";
+  EXPECT_EQ(screen->gameObject().Parent(), hub->pointMid.Get());
+
+  engine_.StepSeconds(0.3f);  // the panel slides in, then points at its upgrade button
+  pointer = PointerOver("btnUpgrade");
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->_systemHero.Get(), screen);
+  EXPECT_EQ(pointer->gameObject().Parent(), screen->pointParent.Get()) << "above the screen";
+  EXPECT_EQ(Hint(pointer), "Tap to upgrade");
+  ASSERT_TRUE(Tap("btnClose"));
+  EXPECT_FALSE(screen->Closing()) << "the shade holds the screen's other buttons";
+
+  ASSERT_TRUE(Tap("btnUpgrade"));
+  EXPECT_EQ(G::levelHero[0], 2) << "the button's own job: the upgrade, at its price";
+  EXPECT_EQ(G::totalCoin, 22000 - 2400);
+  EXPECT_EQ(G::Tutorial, 2);
+  EXPECT_EQ(G::TutorialNoSave, 10);
+  EXPECT_EQ(screen->btnUpgrade->Parent(), screen->board.Get()) << "back on the panel";
+  EXPECT_EQ(screen->btnUpgrade->GetComponent<eng::Button>()->onClick.ListenerCount(), 0u);
+  pointer = PointerOver("btnClose");
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(Hint(pointer), "Close this screen");
+
+  ASSERT_TRUE(Tap("btnClose"));
+  EXPECT_EQ(G::TutorialNoSave, 0);
+  engine_.StepSeconds(0.4f);  // the panel slides out and the screen goes
+  EXPECT_EQ(eng::FindObjectOfType<SystemHero>(), nullptr);
+  EXPECT_EQ(G::levelHero[0], 2) << "one press, one upgrade";
+  pointer = PointerOver("btnWp");
+  ASSERT_NE(pointer, nullptr) << "the hub points at its weapon button";
+  EXPECT_EQ(pointer->_main.Get(), hub);
+  EXPECT_EQ(Overlays(), 1);
 }
 
 // The saved step survives a restart and the unsaved sub-step does not: a step half done resumes from its
