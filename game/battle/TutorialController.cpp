@@ -377,16 +377,27 @@ void TutorialController::Layout() {
                           keepRect_.y + keepRect_.h * r.pivot.y - centre.y};
     buttonRect = keepRect_;
   }
-  const float tip = buttonRect->y + buttonRect->h - centre.y + kHandGap;  // the button's top, from our centre
   eng::GameObject* hand = arrow ? arrow->FindChild("Hand") : nullptr;
   const float handHeight = hand ? hand->rect.sizeDelta.y : 0;  // the hand's tip is at its bottom
-  if (hand) hand->rect.anchoredPosition = {buttonRect->Center().x - centre.x, tip + handHeight * 0.5f};
+  // A button at the top edge (a screen's close button) leaves no room above it: the hand points up at it
+  // from below instead, low enough that its bob stops short of the button.
+  const bool fromBelow =
+      buttonRect->y + buttonRect->h + kHandGap + kBobTo + handHeight > eng::View::kReferenceHeight;
+  const float tip = fromBelow ? buttonRect->y - centre.y - kHandGap - kBobTo
+                              : buttonRect->y + buttonRect->h - centre.y + kHandGap;  // from our centre
+  if (hand) {
+    hand->rect.anchoredPosition = {buttonRect->Center().x - centre.x,
+                                   fromBelow ? tip - handHeight * 0.5f : tip + handHeight * 0.5f};
+    hand->transform.SetLocalRotation(fromBelow ? 180.f : 0.f);
+  }
 
   eng::GameObject* box = textBox.Get();
   if (!box || !box->ActiveSelf()) return;
   const eng::Vec2 half = box->rect.sizeDelta * 0.5f;
   const bool lowerHalf = buttonRect->Center().y < eng::View::kReferenceHeight * 0.5f;
-  float y = lowerHalf ? centre.y + tip + kBobTo + handHeight + kBoxGap + half.y : buttonRect->y - kBoxGap - half.y;
+  float y = lowerHalf   ? centre.y + tip + kBobTo + handHeight + kBoxGap + half.y
+            : fromBelow ? centre.y + tip - handHeight - kBoxGap - half.y
+                        : buttonRect->y - kBoxGap - half.y;
   float x = buttonRect->Center().x;
   x = std::clamp(x, half.x + kScreenMargin, eng::View::kReferenceWidth - half.x - kScreenMargin);
   y = std::clamp(y, half.y + kScreenMargin, eng::View::kReferenceHeight - half.y - kScreenMargin);

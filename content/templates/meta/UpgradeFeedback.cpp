@@ -117,7 +117,7 @@ void BuildBadge(eng::GameObject& root) {
   eng::Text& text = UiKit::Label(root, "textIncrease", "0", 36, {k.textX, 0}, k.text, k.gain, true);
   text.SetAlignment(eng::TextAlign::Left);
   item.textIncrease = eng::Ref<eng::Text>(&text);
-  UiKit::Label(root, "Plus", "+", 36, {-22, 0}, {30, 48}, k.gain, true);
+  UiKit::Label(root, "Plus", "+", 36, {-30, 0}, {26, 48}, k.gain, true);
   for (const StatIcon& s : kStatIcons) item.spriteSuccess.push_back(eng::SpriteRegistry::Find(s.path));
 }
 

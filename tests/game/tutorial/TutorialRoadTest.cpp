@@ -1,6 +1,7 @@
 // The pointers of the hub, the stage map and the stage window in their real scenes, pressed with taps: the
 // road of a new player into the first battle, the hero steps through the hub and the hero screen, and a
 // restart in the middle of a step.
+#include "engine/render/View.h"
 #include "game/core/SaveGameController.h"
 #include "game/meta/MainController.h"
 #include "game/meta/SelectMapController.h"
@@ -92,6 +93,10 @@ TEST_F(TutorialRoadTest, TheHeroStepsRunThroughTheHeroScreenAndOnToTheWeaponButt
   pointer = PointerOver("btnClose");
   ASSERT_NE(pointer, nullptr);
   EXPECT_EQ(Hint(pointer), "Close this screen");
+  eng::GameObject* hand = pointer->arrow ? pointer->arrow->FindChild("Hand") : nullptr;
+  auto handRect = hand ? eng::UiSystem::ScreenRect(*hand) : std::nullopt;
+  ASSERT_TRUE(handRect);
+  EXPECT_LE(handRect->y + handRect->h, eng::View::kReferenceHeight) << "a close button at the top is pointed at from below";
 
   ASSERT_TRUE(Tap("btnClose"));
   EXPECT_EQ(G::TutorialNoSave, 0);
