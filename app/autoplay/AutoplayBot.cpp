@@ -56,6 +56,7 @@ void AutoplayBot::OnEndOfFrame() {
     scene_ = scene;
     sceneSince_ = now;
     brain_.Reset();
+    pilot_.SceneStarted(scene);
   }
   if (scene == "GamePlay" && !MenuPilot::CoversBattle()) {
     Fight(now);

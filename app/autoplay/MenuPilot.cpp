@@ -17,8 +17,8 @@ constexpr const char* kDismiss[] = {
 };
 // Reward and offer windows of the hub and the map: take the reward, or close the offer.
 constexpr const char* kWindows[] = {"btnCollect", "btnClose", "btnCancel"};
-// The pause and outcome screens of a battle, in order of preference.
-constexpr const char* kBattleScreens[] = {"btnContinue", "btnNext", "btnHome"};
+// The pause and outcome screens of a battle, in order of preference: home after a battle, to spend its pay.
+constexpr const char* kBattleScreens[] = {"btnContinue", "btnHome", "btnNext"};
 
 std::string FirstPressable(std::initializer_list<std::string> names) {
   for (const std::string& n : names)
@@ -35,9 +35,18 @@ std::string FirstPressable(const char* const (&names)[N]) {
 
 }  // namespace
 
-std::string MenuPilot::FurthestStageButton() {
+std::string MenuPilot::StageButton(int stage) {
   const int last = static_cast<int>(GameManager::key_star.size()) - 1;
-  return "btnStage" + std::to_string(std::clamp(GameManager::key_stage, 0, last) + 1);
+  return "btnStage" + std::to_string(std::clamp(stage, 0, std::max(last, 0)) + 1);
+}
+
+std::string MenuPilot::FurthestStageButton() { return StageButton(GameManager::key_stage); }
+
+void MenuPilot::SceneStarted(const std::string& scene) {
+  if (scene != "GamePlay") return;
+  battleStage_ = GameManager::stage;
+  battleKeyStage_ = GameManager::key_stage;
+  battleCounted_ = false;
 }
 
 bool MenuPilot::TourOnHub(int tutorial) { return tutorial <= 4 || tutorial == 11 || tutorial == 12; }
@@ -101,6 +110,11 @@ std::string MenuPilot::Next(const std::string& scene, double now, double sceneSi
     } else if (scene == "SelectMap") {
       press = FirstPressable({"btnBattle"});
       if (press.empty()) press = FirstPressable(kWindows);
+      // The chosen stage, or the nearest playable one before it (a spent gold stage cannot be replayed), or
+      // the furthest when those are on another page.
+      const int want = stages_.Next(GameManager::key_stage);
+      for (int stage = want; press.empty() && stage >= 0 && (stage == want || want < GameManager::key_stage); --stage)
+        press = FirstPressable({StageButton(stage)});
       if (press.empty()) press = FirstPressable({FurthestStageButton(), "btnNextMap"});
     } else if (scene == "GamePlay") {
       press = FirstPressable(kBattleScreens);
@@ -109,6 +123,13 @@ std::string MenuPilot::Next(const std::string& scene, double now, double sceneSi
   if (scene == "GamePlay" && (UiProbe::FindActive("btnNext") || UiProbe::FindActive("btnReplay"))) {
     // An outcome screen: look at it first.
     if (outcomeSeen_ < 0) outcomeSeen_ = now;
+    if (!battleCounted_) {
+      battleCounted_ = true;
+      const bool won = UiProbe::FindActive("btnNext") != nullptr;
+      stages_.Ended(battleStage_, battleKeyStage_, won);
+      eng::Log::Info("autoplay: stage ", battleStage_ + 1, won ? " won" : " lost", "; next ",
+                     stages_.Next(GameManager::key_stage) + 1);
+    }
     if (now - outcomeSeen_ < kOutcomeDwell) return "";
   } else {
     outcomeSeen_ = -1;

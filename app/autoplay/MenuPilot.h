@@ -6,7 +6,11 @@
 // screen before pressing, as a player reads it first. It follows the guided tutorial's pointer wherever one
 // is shown, and on the hub, once the tour no longer points there, it spends what it has won: one purchase
 // after another (UpgradePlanner says what, UpgradeErrand presses it) until nothing useful is affordable.
+// After every battle it goes home to shop; a stage that keeps beating it sends it back to earn gold on one it
+// has won (StageChooser).
 #include <string>
+
+#include "app/autoplay/StageChooser.h"
 
 #include "app/autoplay/UpgradeErrand.h"
 #include "app/autoplay/UpgradePlanner.h"
@@ -22,11 +26,15 @@ class MenuPilot {
   // answers the pause and outcome screens.
   std::string Next(const std::string& scene, double now, double sceneSince);
 
+  // The bot saw the active scene change to `scene` (before any of its frames were answered).
+  void SceneStarted(const std::string& scene);
+
   // True while a screen the pilot answers covers the battle.
   static bool CoversBattle();
 
-  // The map's button of the furthest open stage.
+  // The map's button of the furthest open stage, and of stage index `stage`.
   static std::string FurthestStageButton();
+  static std::string StageButton(int stage);
 
   // True while the guided tour points at the hub's buttons (or will, once a screen closes): no shopping then.
   static bool TourOnHub(int tutorial);
@@ -40,6 +48,11 @@ class MenuPilot {
 
   double lastPress_ = -1e9;
   double outcomeSeen_ = -1;  // when an outcome screen was first seen
+
+  StageChooser stages_;
+  int battleStage_ = -1;     // the battle under way: its stage index ...
+  int battleKeyStage_ = 0;   // ... and the furthest open stage when it began
+  bool battleCounted_ = true;
 
   UpgradePlanner planner_{UpgradePrices::FromScreens()};
   UpgradeErrand errand_;
