@@ -83,7 +83,7 @@ void BuildCarousel(eng::GameObject& root) {
   for (size_t h = 0; h < drag.allHero.size(); ++h) {
     Color c = MetaArt::kHeroColors[h];
     eng::GameObject& card = UiKit::Panel(area, "Hero" + std::to_string(h), {}, kLook.portrait,
-                                         Color(c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 0.9f))
+                                         Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 0.9f})
                                 .gameObject();
     eng::GameObject& figure = UiKit::Element(card, "Figure", {0, 12}, {124, 160});
     auto& anim = figure.AddComponent<eng::SkeletonAnim>();

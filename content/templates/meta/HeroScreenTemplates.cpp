@@ -74,7 +74,7 @@ void BuildScreen(eng::GameObject& root) {
     Color c = MetaArt::kHeroColors[static_cast<size_t>(h)];
     Vec2 at{kLook.listX, kLook.listTop - kLook.listGap * static_cast<float>(h)};
     eng::GameObject& b = UiKit::Button(board, "allbtn" + std::to_string(h), "", at, kLook.portrait,
-                                       Color(c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1), Call(screen, &SystemHero::OnclickAllHeroes, h))
+                                       Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1}, Call(screen, &SystemHero::OnclickAllHeroes, h))
                              .gameObject();
     UiKit::Term(b, "Name", "HeroandUnit/Name_Hero2_" + std::to_string(h), 22, {0, 16}, {kLook.portrait.x - 14, 46},
                 Color::White(), true);
