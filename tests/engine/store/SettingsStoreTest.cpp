@@ -397,10 +397,14 @@ TEST_F(SettingsStoreTest, ProcessKilledMidSaveLeavesAWholeSave) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> delayUs(500, 15000);
+  // On a loaded machine a saver may not reach its first commit within the usual window; each kill that finds no
+  // new save widens the window, so the test always ends up killing savers in the middle of real saves.
+  int maxDelayUs = 15000;
+  constexpr int kMaxDelayUs = 200000;
 
   int last = 0;
-  for (int kill = 0; kill < 20; ++kill) {
+  for (int kill = 0; kill < 20 || (last == 0 && kill < 60); ++kill) {
+    std::uniform_int_distribution<int> delayUs(500, maxDelayUs);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -423,6 +427,7 @@ TEST_F(SettingsStoreTest, ProcessKilledMidSaveLeavesAWholeSave) {
     EXPECT_TRUE(DamagedFiles().empty());
     const int n = ReadSave(store);
     ASSERT_GE(n, last) << "a committed save was lost";
+    if (n == last) maxDelayUs = std::min(maxDelayUs * 2, kMaxDelayUs);
     last = n;
   }
   EXPECT_GT(last, 0) << "the saver never completed a save, so nothing was tested";
