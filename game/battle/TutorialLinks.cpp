@@ -44,6 +44,12 @@ void TutorialLinks::Install() {
   Fill(meta.tutorialWindowStage, [](eng::GameObject& overlay, WindowStage& window) {
     OnOverlay(overlay, [&window](TutorialController& t) { t.WindowStageTut(window); });
   });
+  Fill(meta.tutorialSystemWeapon, [](eng::GameObject& overlay, eng::Component& screen) {
+    OnOverlay(overlay, [&screen](TutorialController& t) { t.SystemWeaponTut(screen); });
+  });
+  Fill(meta.tutorialSystemSkill, [](eng::GameObject& overlay, eng::Component& screen) {
+    OnOverlay(overlay, [&screen](TutorialController& t) { t.SystemSkillTut(screen); });
+  });
   Fill(meta.tutorialPress, press);
   Fill(meta.tutorialSystemHero, [](eng::GameObject& overlay, eng::Component& screen) {
     OnOverlay(overlay, [&screen](TutorialController& t) { t.SystemHeroTut(screen); });

@@ -25,6 +25,8 @@ class MetaLinks : public eng::EngineService {
   std::function<void(eng::GameObject& overlay, MainController& hub)> tutorialMain;              // MainControllerTut
   std::function<void(eng::GameObject& overlay, SelectMapController& map)> tutorialSelectMap;     // SelectMapTut
   std::function<void(eng::GameObject& overlay, WindowStage& window)> tutorialWindowStage;       // WindowStageTut
+  std::function<void(eng::GameObject& overlay, eng::Component& screen)> tutorialSystemWeapon;   // SystemWeaponTut
+  std::function<void(eng::GameObject& overlay, eng::Component& screen)> tutorialSystemSkill;    // SystemSkillTut
   std::function<void(eng::GameObject& overlay)> tutorialPress;                                   // OnclickHandTutorial
   std::function<void(eng::GameObject& overlay, eng::Component& screen)> tutorialSystemHero;     // SystemHeroTut
 };

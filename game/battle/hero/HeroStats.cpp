@@ -1,5 +1,6 @@
 #include "game/battle/hero/HeroStats.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/core/GameManager.h"
 
 namespace {
+constexpr int kMaxWeaponLevel = 10;
 int ProfileAt(const std::vector<int>& v, int i) { return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : 0; }
 }  // namespace
 
@@ -17,8 +19,10 @@ int HeroStats::WeaponDamage(int baseDamage, int weaponId) {
     return baseDamage;
   }
   const size_t w = size_t(weaponId);
-  return baseDamage + GameManager::attackWeapon[w] +
-         (ProfileAt(GameManager::levelWeapon, weaponId) - 1) * GameManager::IncreaseWeapon[w];
+  // Levels run 1-10 (0 for a weapon tried without owning it); a stored profile beyond the top fights as the
+  // top level, as the weapon screen shows it.
+  const int level = std::clamp(ProfileAt(GameManager::levelWeapon, weaponId), 0, kMaxWeaponLevel);
+  return baseDamage + GameManager::attackWeapon[w] + (level - 1) * GameManager::IncreaseWeapon[w];
 }
 
 HeroStats HeroStats::Compute(int h, int L, int T, int s, int g) {

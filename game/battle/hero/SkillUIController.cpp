@@ -9,6 +9,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 
+namespace {
+constexpr int kMaxSkillLevel = 10;
+}  // namespace
+
 void SkillUIController::OnStart() {
   SetMaxCooldown();
   SetImageSkill();
@@ -18,7 +22,8 @@ void SkillUIController::OnStart() {
 void SkillUIController::SetMaxCooldown() {
   const int h = GameManager::idHero;
   const auto& levels = GameManager::levelSkillHero;
-  const auto level = [&](size_t i) { return i < levels.size() ? levels[i] : 1; };
+  // Levels run 1-10: a stored level beyond them shortens no further, so a cooldown never goes below its floor.
+  const auto level = [&](size_t i) { return std::clamp(i < levels.size() ? levels[i] : 1, 1, kMaxSkillLevel); };
   if (h < 0) return;
   maxTimeSkill1 -= static_cast<float>(level(size_t(2 * h)) - 1);
   maxTimeSkill2 -= static_cast<float>(level(size_t(2 * h + 1)) - 1);

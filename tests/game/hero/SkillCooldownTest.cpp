@@ -47,6 +47,7 @@ TEST_F(SkillCooldownTest, CooldownsShortenBySecondAPerSkillLevel) {
       {0, 1, 1, 20, 30},
       {0, 10, 10, 11, 21},
       {2, 4, 7, 17, 24},  // hero 2 reads its own pair of levels (entries 4 and 5)
+      {1, 50, -3, 11, 30},  // a stored profile beyond the levels reads as the nearest one
   };
   for (const LevelCase& c : cases) {
     GameManager::idHero = c.hero;
