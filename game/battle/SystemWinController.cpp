@@ -148,6 +148,7 @@ void SystemWinController::OnStart() {
     } else {
       GameManager::Tutorial = 11;
       GameManager::TutorialNoSave = 10;
+      TutorialController::GiveTourPieces();
       if (eng::GameObject* home = btnHome.Get()) ShowTutorial(*home);
     }
   }

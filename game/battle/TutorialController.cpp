@@ -212,6 +212,12 @@ bool TutorialController::TourWeaponOwned() {
   return kTourWeapon < static_cast<int>(G::levelWeapon.size()) && G::levelWeapon[kTourWeapon] > 0;
 }
 
+void TutorialController::GiveTourPieces() {
+  const size_t w = static_cast<size_t>(kTourWeapon);
+  if (G::pieceWeapon.size() <= w) G::pieceWeapon.resize(w + 1, 0);
+  G::pieceWeapon[w] = std::max(G::pieceWeapon[w], G::maxPieceWeapon[w]);
+}
+
 std::string TutorialController::HintTerm(int tutorial, int noSave) {
   for (const Row& r : Rows())
     if (r.t == tutorial && r.s == noSave) return r.hint;

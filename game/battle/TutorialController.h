@@ -29,6 +29,9 @@ class TutorialController : public eng::Component {
   // while the player does not own it yet.
   static constexpr int kTourWeapon = 6;
   static bool TourWeaponOwned();
+  // The tour teaches the unlock with pieces, and stage 5 drops none of the tour weapon's: the win that starts
+  // the tour hands over the pieces still missing.
+  static void GiveTourPieces();
   // The finished tutorial: no screen points any more.
   static constexpr int kFinished = 20;
 

@@ -1,6 +1,7 @@
 #include "content/templates/meta/MetaArt.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -136,6 +137,18 @@ eng::GameObject& RedPoint(eng::GameObject& parent, const std::string& name, Vec2
                                                 Color::White()));
   dot.raycastTarget = false;
   return dot.gameObject();
+}
+
+eng::GameObject& SelectFrame(eng::GameObject& parent, const std::string& name, Vec2 size, float thickness, Color color) {
+  eng::GameObject& frame = UiKit::Element(parent, name, {}, size);
+  const float h = (size.y - thickness) / 2, w = (size.x - thickness) / 2;
+  const std::array<std::pair<Vec2, Vec2>, 4> bars = {{{{0, h}, {size.x, thickness}},
+                                                      {{0, -h}, {size.x, thickness}},
+                                                      {{-w, 0}, {thickness, size.y}},
+                                                      {{w, 0}, {thickness, size.y}}}};
+  for (const auto& [at, extent] : bars)
+    UiKit::Picture(frame, "Bar", at, extent, UiKit::Shape(eng::SpriteShape::Rect, color, extent)).raycastTarget = false;
+  return frame;
 }
 
 }  // namespace MetaArt

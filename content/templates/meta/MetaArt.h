@@ -92,5 +92,7 @@ eng::Text& Counter(eng::GameObject& parent, const std::string& name, const std::
                    const std::string& addName, std::function<void()> onAdd);
 // A little red dot that marks something to collect.
 eng::GameObject& RedPoint(eng::GameObject& parent, const std::string& name, Vec2 position);
+// A selection frame: four bars around an empty middle, so it can lie over what it marks.
+eng::GameObject& SelectFrame(eng::GameObject& parent, const std::string& name, Vec2 size, float thickness, Color color);
 
 }  // namespace MetaArt

@@ -23,16 +23,16 @@ using MetaArt::Call;
 using MetaArt::kPalette;
 
 struct Look {
-  Vec2 board{1060, 640};
-  float topY = 282;
+  Vec2 board{1060, 560};
+  float topY = 236;
   Vec2 heroButton{120, 104};
   float heroX = -430;
-  std::array<float, 4> heroY = {165, 55, -55, -165};
-  Vec2 standAt{-130, 0}, stand{340, 440};
+  std::array<float, 4> heroY = {140, 45, -50, -145};
+  Vec2 standAt{-130, -25}, stand{340, 400};
   float infoX = 300;
   Vec2 skillIcon{96, 96};
   std::array<float, 2> skillX = {-70, 70};
-  float skillY = 160;
+  float skillY = 130;
   Vec2 bar{280, 24};
   Vec2 upgrade{280, 92};
   float effectSeconds = 0.6f;
@@ -50,18 +50,15 @@ void BuildHeroes(eng::GameObject& board, SystemSkill& screen) {
     screen.allHero.emplace_back(&Go(b));
     screen.allbtn.emplace_back(&Go(b));
   }
-  eng::Image& frame = UiKit::Picture(board, "SelectHero", {}, kLook.heroButton + Vec2{12, 12},
-                                     UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Clear(),
-                                                  kLook.heroButton + Vec2{12, 12}, 30, 6, kPalette.title));
-  frame.raycastTarget = false;
-  screen.SelectHero = eng::Ref<eng::GameObject>(&frame.gameObject());
+  screen.SelectHero = eng::Ref<eng::GameObject>(&MetaArt::SelectFrame(board, "SelectHero", kLook.heroButton + Vec2{12, 12},
+                                                                       7, kPalette.title));
 }
 
 void BuildPreview(eng::GameObject& board, SystemSkill& screen) {
   eng::GameObject& stand = UiKit::Panel(board, "HeroStand", kLook.standAt, kLook.stand, kPalette.panelLight).gameObject();
-  eng::GameObject& figure = UiKit::Element(stand, "skeletonHero", {-40, 20}, {220, 300});
+  eng::GameObject& figure = UiKit::Element(stand, "skeletonHero", {-30, 10}, {180, 250});
   screen.skeletonHero = eng::Ref<eng::SkeletonAnim>(&figure.AddComponent<eng::SkeletonAnim>());
-  screen.textNameHero = eng::Ref<eng::Text>(&UiKit::Label(stand, "textNameHero", "", 30, {0, -185}, {300, 44}, kPalette.title, true));
+  screen.textNameHero = eng::Ref<eng::Text>(&UiKit::Label(stand, "textNameHero", "", 30, {0, -172}, {300, 44}, kPalette.title, true));
 }
 
 void BuildInfo(eng::GameObject& board, SystemSkill& screen) {
@@ -77,17 +74,13 @@ void BuildInfo(eng::GameObject& board, SystemSkill& screen) {
   }
   // Scaled 1.5 under the icon it marks, so drawn at two thirds of the framed size.
   const Vec2 frameSize = (kLook.skillIcon + Vec2{20, 20}) * (1.f / 1.5f);
-  eng::Image& frame = UiKit::Picture(board, "selectSkill", {}, frameSize,
-                                     UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Clear(), frameSize, 14, 4,
-                                                  kPalette.title));
-  frame.raycastTarget = false;
-  screen.selectSkill = eng::Ref<eng::GameObject>(&frame.gameObject());
+  screen.selectSkill = eng::Ref<eng::GameObject>(&MetaArt::SelectFrame(board, "selectSkill", frameSize, 4, kPalette.title));
 
-  screen.textLevel = eng::Ref<eng::Text>(&UiKit::Label(board, "textLevel", "", 34, {x, 70}, {300, 48}, kPalette.text, true));
-  UiKit::Term(board, "CooldownLabel", "UIText/Skill_Cooldown", 22, {x - 60, 20}, {180, 32}, kPalette.dim, true)
+  screen.textLevel = eng::Ref<eng::Text>(&UiKit::Label(board, "textLevel", "", 34, {x, 45}, {300, 48}, kPalette.text, true));
+  UiKit::Term(board, "CooldownLabel", "UIText/Skill_Cooldown", 22, {x - 60, -5}, {180, 32}, kPalette.dim, true)
       .SetAlignment(eng::TextAlign::Left);
-  screen.textInfoCurrent = eng::Ref<eng::Text>(&UiKit::Label(board, "textInfoCurrent", "", 30, {x + 90, 20}, {100, 40}, kPalette.gold, true));
-  eng::Image& back = UiKit::Picture(board, "BarBack", {x, -20}, kLook.bar,
+  screen.textInfoCurrent = eng::Ref<eng::Text>(&UiKit::Label(board, "textInfoCurrent", "", 30, {x + 90, -5}, {100, 40}, kPalette.gold, true));
+  eng::Image& back = UiKit::Picture(board, "BarBack", {x, -42}, kLook.bar,
                                     UiKit::Shape(eng::SpriteShape::RoundedRect, kPalette.barBack, kLook.bar, 10));
   back.raycastTarget = false;
   eng::Image& fill = UiKit::Picture(back.gameObject(), "clipStat", {}, kLook.bar,
@@ -96,7 +89,7 @@ void BuildInfo(eng::GameObject& board, SystemSkill& screen) {
   fill.raycastTarget = false;
   screen.clipStat = eng::Ref<eng::Image>(&fill);
 
-  eng::Button& upgrade = UiKit::Button(board, "btnUpgrade", "", {x, -140}, kLook.upgrade, kPalette.claim,
+  eng::Button& upgrade = UiKit::Button(board, "btnUpgrade", "", {x, -145}, kLook.upgrade, kPalette.claim,
                                        Call(screen, &SystemSkill::OnclickUgrade));
   screen.btnUpgrade = eng::Ref<eng::GameObject>(&Go(upgrade));
   screen.textUpgrade = eng::Ref<eng::Text>(&UiKit::Label(Go(upgrade), "textUpgrade", "", 30, {0, 18}, {250, 38}, Color::White(), true));

@@ -22,20 +22,20 @@ using MetaArt::kPalette;
 
 // Sizes and places of the weapon screen (canvas units, from the board's centre).
 struct Look {
-  Vec2 board{1060, 640};
-  float topY = 282;
+  Vec2 board{1060, 560};
+  float topY = 236;
   Vec2 tab{190, 56};
   std::array<float, 2> tabX = {-420, -220};
-  float tabY = 200;
-  Vec2 listAt{-320, 20}, list{420, 300};
+  float tabY = 160;
+  Vec2 listAt{-320, -30}, list{420, 310};
   Vec2 weaponButton{118, 118};
   std::array<Vec2, 5> slot = {{{-135, 75}, {0, 75}, {135, 75}, {-68, -70}, {68, -70}}};
-  Vec2 standAt{60, 10}, stand{260, 380};
+  Vec2 standAt{60, -25}, stand{260, 400};
   float infoX = 355;
   Vec2 bar{280, 24};
   Vec2 upgrade{280, 92};
   Vec2 unlock{280, 76};
-  float unlockY = -190;
+  float unlockY = -165;
 };
 const Look kLook;
 
@@ -64,33 +64,35 @@ void BuildList(eng::GameObject& board, SystemWeapon& screen) {
                                       eng::SpriteRegistry::Find("IconPiece/icon_weapon_" + std::to_string(w)));
     icon.raycastTarget = false;
     screen.allbtn[static_cast<size_t>(w)] = eng::Ref<eng::GameObject>(&Go(b));
-    eng::Image& lock = UiKit::Picture(Go(b), "LockWeapon" + std::to_string(w), {}, kLook.weaponButton - Vec2{14, 14},
-                                      UiKit::Icon(eng::SpriteShape::RoundedRect, Color::Hex(0x0b0f14, 0.65f),
-                                                  kLook.weaponButton - Vec2{14, 14}, "LOCK"));
+    // Locked: the weapon still shows through, dimmed, with a tag along its foot.
+    const Vec2 inner = kLook.weaponButton - Vec2{14, 14};
+    eng::Image& lock = UiKit::Picture(Go(b), "LockWeapon" + std::to_string(w), {}, inner,
+                                      UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Hex(0x0b0f14, 0.55f), inner, 16));
     lock.raycastTarget = false;
+    eng::Image& tag = UiKit::Picture(lock.gameObject(), "Tag", {0, -inner.y / 2 + 15}, {inner.x, 30},
+                                     UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Hex(0x0b0f14, 0.9f), {inner.x, 30}, 8));
+    tag.raycastTarget = false;
+    UiKit::Label(tag.gameObject(), "Label", "LOCK", 20, {}, {inner.x - 10, 26}, Color::Hex(0xffd23f), true);
     screen.LockWeapon[static_cast<size_t>(w)] = eng::Ref<eng::GameObject>(&lock.gameObject());
   }
-  eng::Image& frame = UiKit::Picture(board, "Select", {}, kLook.weaponButton + Vec2{10, 10},
-                                     UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Clear(),
-                                                  kLook.weaponButton + Vec2{10, 10}, 22, 6, kPalette.title));
-  frame.raycastTarget = false;
-  screen.Select = eng::Ref<eng::GameObject>(&frame.gameObject());
+  screen.Select = eng::Ref<eng::GameObject>(&MetaArt::SelectFrame(board, "Select", kLook.weaponButton + Vec2{10, 10}, 7,
+                                                                   kPalette.title));
 }
 
 void BuildPreview(eng::GameObject& board, SystemWeapon& screen) {
   eng::GameObject& stand = UiKit::Panel(board, "HeroStand", kLook.standAt, kLook.stand, kPalette.panelLight).gameObject();
   eng::GameObject& figure = UiKit::Element(stand, "skeletonHero", {0, 30}, {220, 280});
   screen.skeletonHero = eng::Ref<eng::SkeletonAnim>(&figure.AddComponent<eng::SkeletonAnim>());
-  screen.textName = eng::Ref<eng::Text>(&UiKit::Label(stand, "textName", "", 28, {0, -155}, {240, 40}, kPalette.title, true));
+  screen.textName = eng::Ref<eng::Text>(&UiKit::Label(stand, "textName", "", 28, {0, -165}, {240, 40}, kPalette.title, true));
 }
 
 void BuildInfo(eng::GameObject& board, SystemWeapon& screen) {
   const float x = kLook.infoX;
-  screen.textLevel = eng::Ref<eng::Text>(&UiKit::Label(board, "textLevel", "", 34, {x, 165}, {300, 48}, kPalette.text, true));
-  UiKit::Term(board, "AttackLabel", "UIText/Weapon_Attack", 24, {x - 70, 110}, {150, 34}, kPalette.dim, true)
+  screen.textLevel = eng::Ref<eng::Text>(&UiKit::Label(board, "textLevel", "", 34, {x, 140}, {300, 48}, kPalette.text, true));
+  UiKit::Term(board, "AttackLabel", "UIText/Weapon_Attack", 24, {x - 70, 88}, {150, 34}, kPalette.dim, true)
       .SetAlignment(eng::TextAlign::Left);
-  screen.textAttack = eng::Ref<eng::Text>(&UiKit::Label(board, "textAttack", "", 30, {x + 70, 110}, {150, 40}, kPalette.gold, true));
-  eng::Image& back = UiKit::Picture(board, "BarBack", {x, 70}, kLook.bar,
+  screen.textAttack = eng::Ref<eng::Text>(&UiKit::Label(board, "textAttack", "", 30, {x + 70, 88}, {150, 40}, kPalette.gold, true));
+  eng::Image& back = UiKit::Picture(board, "BarBack", {x, 50}, kLook.bar,
                                     UiKit::Shape(eng::SpriteShape::RoundedRect, kPalette.barBack, kLook.bar, 10));
   back.raycastTarget = false;
   eng::Image& fill = UiKit::Picture(back.gameObject(), "clipStat", {}, kLook.bar,
@@ -100,7 +102,7 @@ void BuildInfo(eng::GameObject& board, SystemWeapon& screen) {
   screen.clipStat = eng::Ref<eng::Image>(&fill);
 
   // Upgrade (or unlock with diamonds): caption on top, the price below it.
-  eng::Button& upgrade = UiKit::Button(board, "btnUpgrade", "", {x, -40}, kLook.upgrade, kPalette.claim,
+  eng::Button& upgrade = UiKit::Button(board, "btnUpgrade", "", {x, -50}, kLook.upgrade, kPalette.claim,
                                        Call(screen, &SystemWeapon::OnclickUpgradeWeapon));
   screen.btnUpgrade = eng::Ref<eng::GameObject>(&Go(upgrade));
   screen.textUpgrade = eng::Ref<eng::Text>(&UiKit::Label(Go(upgrade), "textUpgrade", "", 30, {0, 18}, {250, 38}, Color::White(), true));
@@ -116,11 +118,13 @@ void BuildInfo(eng::GameObject& board, SystemWeapon& screen) {
   eng::Button& unlock = UiKit::Button(home, "btnUnlock", "", {}, kLook.unlock, kPalette.nav,
                                       Call(screen, &SystemWeapon::OnclickUnlock));
   screen.btnUnlock = eng::Ref<eng::GameObject>(&Go(unlock));
-  UiKit::Term(Go(unlock), "Label", "UIText/Main_Button_Unlock", 26, {-40, 0}, {130, 36}, Color::White(), true);
-  eng::Image& piece = UiKit::Picture(Go(unlock), "IconWeapon", {40, 0}, {52, 52}, nullptr);
+  UiKit::Term(Go(unlock), "Label", "UIText/Main_Button_Unlock", 26, {-55, 0}, {140, 36}, Color::White(), true);
+  // The piece icon takes its natural size; shown at half that beside the count.
+  eng::Image& piece = UiKit::Picture(Go(unlock), "IconWeapon", {45, 0}, {110, 110}, nullptr);
   piece.raycastTarget = false;
+  piece.gameObject().transform.SetLocalScale(0.5f);
   screen.IconWeapon = eng::Ref<eng::Image>(&piece);
-  screen.textPiece = eng::Ref<eng::Text>(&UiKit::Label(Go(unlock), "textPiece", "", 24, {100, 0}, {80, 34}, Color::White(), true));
+  screen.textPiece = eng::Ref<eng::Text>(&UiKit::Label(Go(unlock), "textPiece", "", 24, {105, 0}, {64, 34}, Color::White(), true));
   screen.btnPick = eng::Ref<eng::GameObject>(&Go(UiKit::Button(board, "btnPick", "UIText/Weapon_Pick", {x, kLook.unlockY},
                                                                kLook.unlock, kPalette.play,
                                                                Call(screen, &SystemWeapon::OnclickPick))));

@@ -73,8 +73,12 @@ TEST_F(WinHandOverTest, StageFiveStartsTheWeaponTourOnlyWithoutTheTourWeapon) {
     G::Tutorial = c.tutorial;
     G::TutorialNoSave = 0;
     G::levelWeapon[TutorialController::kTourWeapon] = c.owned ? 1 : 0;
+    G::pieceWeapon[TutorialController::kTourWeapon] = 0;
     Win(c.stage);
     EXPECT_EQ(G::Tutorial, c.tutorialAfter);
+    // The tour's unlock is by pieces: the win that starts it brings the ones the weapon needs.
+    EXPECT_EQ(G::pieceWeapon[TutorialController::kTourWeapon],
+              c.tutorialAfter == 11 ? G::maxPieceWeapon[TutorialController::kTourWeapon] : 0);
     EXPECT_EQ(PointerOver("btnHome") != nullptr, c.pointer);
     if (c.pointer) {
       EXPECT_EQ(G::TutorialNoSave, 10);
