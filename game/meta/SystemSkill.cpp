@@ -14,6 +14,7 @@
 #include "game/meta/MainController.h"
 #include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
+#include "game/meta/UpgradeSuccess.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void SystemSkill::OnStart() {
   };
   if (eng::GameObject* panel = board.Get()) MetaUi::SlideX(*panel, 0, kSlideSeconds, eng::Ease::Linear, arrived);
   else arrived();
+  if (UpgradeSuccess* feedback = _upgradeSuccess.Get()) feedback->pointParent = pointParent;
 
   if (eng::SkeletonAnim* anim = skeletonHero.Get()) {
     anim->onEvent.Add([self](eng::SkeletonAnim& a, const std::string&) {
@@ -224,7 +226,7 @@ void SystemSkill::OnclickUgrade() {
 }
 
 void SystemSkill::Feedback() {
-  if (AudioController* audio = AudioController::Instance()) audio->SoundUpgradeSuccess();
+  if (UpgradeSuccess* feedback = _upgradeSuccess.Get()) feedback->InstanceEff();
 }
 
 void SystemSkill::OnclickAddShopGem() {

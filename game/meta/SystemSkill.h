@@ -22,6 +22,7 @@ class SkeletonAnim;
 class Text;
 }  // namespace eng
 class MainController;
+class UpgradeSuccess;
 
 class SystemSkill : public eng::Component, public HubScreen, public TutorialUpgradeScreen {
  public:
@@ -76,6 +77,7 @@ class SystemSkill : public eng::Component, public HubScreen, public TutorialUpgr
   eng::Ref<eng::GameObject> btnClose;
   eng::Ref<eng::Text> textCoin, textGem;
   eng::Ref<eng::SkeletonAnim> skeletonHero;
+  eng::Ref<UpgradeSuccess> _upgradeSuccess;  // the unlock / level-up feedback
   std::string SDA;              // skeleton data now loaded in the preview
   float effectUnit = 40;        // canvas units per world unit of an effect's offset
   // ---- given by the hub ----

@@ -15,6 +15,7 @@
 #include "game/meta/MainController.h"
 #include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
+#include "game/meta/UpgradeSuccess.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void SystemWeapon::OnStart() {
   };
   if (eng::GameObject* panel = board.Get()) MetaUi::SlideX(*panel, 0, kSlideSeconds, eng::Ease::Linear, arrived);
   else arrived();
+  if (UpgradeSuccess* feedback = _upgradeSuccess.Get()) feedback->pointParent = pointParent;
 
   idHr = std::clamp(G::idHero, 0, kHeroes - 1);  // a stored id out of range shows the first hero
   idbtnWeapon = std::clamp(G::idSword, 0, kSwords - 1);
@@ -230,10 +232,10 @@ void SystemWeapon::OnclickPick() {
 }
 
 void SystemWeapon::Feedback(bool burstOnly, int increase) {
-  AudioController* audio = AudioController::Instance();
-  if (audio) audio->SoundUpgradeSuccess();
-  (void)burstOnly;
-  (void)increase;
+  UpgradeSuccess* feedback = _upgradeSuccess.Get();
+  if (!feedback) return;
+  if (burstOnly) feedback->InstanceEff();
+  else feedback->InstanceEffSuccessOne(1, increase);  // badge 1: attack
 }
 
 void SystemWeapon::OnclickAddShopGem() {

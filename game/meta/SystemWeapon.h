@@ -22,6 +22,7 @@ class SkeletonAnim;
 class Text;
 }  // namespace eng
 class MainController;
+class UpgradeSuccess;
 
 class SystemWeapon : public eng::Component, public HubScreen, public TutorialWeaponScreen {
  public:
@@ -77,6 +78,7 @@ class SystemWeapon : public eng::Component, public HubScreen, public TutorialWea
   eng::Ref<eng::GameObject> btnPick, btnClose;
   eng::Ref<eng::Text> textCoin, textGem;
   eng::Ref<eng::SkeletonAnim> skeletonHero;
+  eng::Ref<UpgradeSuccess> _upgradeSuccess;  // the unlock / level-up feedback
   std::string SDA;  // skeleton data now loaded in the preview
   // ---- given by the hub ----
   eng::Ref<MainController> _main;

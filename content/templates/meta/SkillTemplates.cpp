@@ -6,6 +6,7 @@
 
 #include "content/templates/core/UiKit.h"
 #include "content/templates/meta/MetaArt.h"
+#include "content/templates/meta/UpgradeFeedback.h"
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/meta/UpgradeSuccess.h"
 #include "game/meta/SystemSkill.h"
 
 namespace {
@@ -117,6 +119,8 @@ void BuildScreen(eng::GameObject& root) {
   BuildHeroes(board, screen);
   BuildPreview(board, screen);
   BuildInfo(board, screen);
+  // The feedback of an unlock or a level shows over the hero.
+  screen._upgradeSuccess = eng::Ref<UpgradeSuccess>(&UpgradeFeedback::Add(board, kLook.standAt + Vec2{0, 40}));
 }
 
 // A skill effect of the preview: a burst in the hero's colour that grows and fades, then goes.

@@ -5,12 +5,14 @@
 
 #include "content/templates/core/UiKit.h"
 #include "content/templates/meta/MetaArt.h"
+#include "content/templates/meta/UpgradeFeedback.h"
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/meta/UpgradeSuccess.h"
 #include "game/meta/SystemWeapon.h"
 
 namespace {
@@ -147,6 +149,8 @@ void BuildScreen(eng::GameObject& root) {
   BuildList(board, screen);
   BuildPreview(board, screen);
   BuildInfo(board, screen);
+  // The feedback of an unlock or a level shows over the hero.
+  screen._upgradeSuccess = eng::Ref<UpgradeSuccess>(&UpgradeFeedback::Add(board, kLook.standAt + Vec2{0, 60}));
 }
 
 eng::TemplateRegistrar screenReg("UIMain/systemWeapon", BuildScreen);

@@ -33,12 +33,14 @@ class WeaponScreenTest : public MetaFixture {
   }
   static bool PriceInGems(SystemWeapon& s) { return s.ImgPrice->GetSprite() == s.spritePrice[1]; }
   void NextPress() { engine_.StepSeconds(0.35f); }  // beyond the double-tap guard
-  static int NotEnoughWindows(SystemWeapon& s) {
+  // Live objects of that name the screen opened above itself (dialogs, upgrade feedback).
+  static int Above(SystemWeapon& s, const std::string& name) {
     int n = 0;
     for (eng::GameObject* c : s.pointParent->Children())
-      if (c->Name() == "systemNotEnough" && !c->IsDestroyed()) ++n;
+      if (c->Name() == name && !c->IsDestroyed()) ++n;
     return n;
   }
+  static int NotEnoughWindows(SystemWeapon& s) { return Above(s, "systemNotEnough"); }
 };
 
 TEST_F(WeaponScreenTest, PricesAndCurrencyByWeaponAndLevel) {
@@ -67,6 +69,7 @@ TEST_F(WeaponScreenTest, PricesAndCurrencyByWeaponAndLevel) {
     EXPECT_EQ(TextOf(s.textUpgrade), c.level == 0 ? "Unlock" : "Upgrade");
     ASSERT_TRUE(Click("btnUpgrade"));
     EXPECT_EQ(G::levelWeapon[static_cast<size_t>(c.weapon)], c.level + 1);
+    EXPECT_EQ(Above(s, "ItemSuccess"), c.level == 0 ? 0 : 1) << "a level shows its attack gain";
     EXPECT_EQ(G::totalCoin, 100000 - (c.gems ? 0 : c.cost));
     EXPECT_EQ(G::totalGem, 1000 - (c.gems ? c.cost : 0));
     EXPECT_EQ(TextOf(s.textAttack), std::to_string(G::attackWeapon[static_cast<size_t>(c.weapon)] +
@@ -132,6 +135,7 @@ TEST_F(WeaponScreenTest, UnlockWithDiamondsOrWithPieces) {
 
   ASSERT_TRUE(Click("btnUpgrade"));  // diamonds
   EXPECT_EQ(G::levelWeapon[2], 1);
+  EXPECT_EQ(Above(s, "EffUpgradeSuccess") + Above(s, "ItemSuccess"), 0) << "a diamond unlock shows no feedback";
   EXPECT_EQ(G::totalGem, 50);
   EXPECT_EQ(Daily(3).progress, 300) << "diamonds spent count toward the daily quest";
   EXPECT_FALSE(Shown("btnUnlock"));
@@ -145,6 +149,8 @@ TEST_F(WeaponScreenTest, UnlockWithDiamondsOrWithPieces) {
   ASSERT_TRUE(Click("btnUnlock"));
   EXPECT_EQ(G::levelWeapon[3], 1);
   EXPECT_EQ(G::pieceWeapon[3], 50) << "the pieces are not spent";
+  EXPECT_EQ(Above(s, "EffUpgradeSuccess"), 1) << "a burst, and no stat badge";
+  EXPECT_EQ(Above(s, "ItemSuccess"), 0);
   EXPECT_EQ(G::totalGem, 50);
   EXPECT_EQ(G::totalCoin, coin);
   EXPECT_EQ(Daily(3).progress, 300);
