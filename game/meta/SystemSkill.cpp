@@ -91,7 +91,7 @@ void SystemSkill::OnStart() {
   for (size_t i = 0; i < allHero.size(); ++i) MetaUi::SetActive(allHero[i], Entry(G::levelHero, static_cast<int>(i)) > 0);
   // A stored hero out of range, or one not unlocked, shows the first hero.
   idHr = ValidHero(G::idHero) && Entry(G::levelHero, G::idHero) > 0 ? G::idHero : 0;
-  OnclickAllHeroes(idHr);
+  ShowHero(idHr);
 }
 
 void SystemSkill::Update() {
@@ -102,6 +102,12 @@ void SystemSkill::Update() {
 // ---- the hero and skill on show ----
 
 void SystemSkill::OnclickAllHeroes(int idHero) {
+  Click();
+  // A locked hero has no button; a press that reaches here anyway shows nothing of it.
+  if (!gate_.IsClosing() && Entry(G::levelHero, idHero) > 0) ShowHero(idHero);
+}
+
+void SystemSkill::ShowHero(int idHero) {
   if (!ValidHero(idHero)) {
     eng::Log::Warn("SystemSkill: no hero ", idHero);
     return;

@@ -115,6 +115,7 @@ class SystemSkill : public eng::Component, public HubScreen, public TutorialUpgr
   void Update() override;
 
  private:
+  void ShowHero(int idHero);
   void PlaySkill(int skill);
   void OnPreviewEvent(const std::string& animation);
   void OnPreviewComplete();

@@ -76,7 +76,7 @@ void SystemWeapon::OnStart() {
     anim->onComplete.Add([](eng::SkeletonAnim&, const std::string&) {});  // the preview only loops "idle"
   MetaUi::SetText(textName, Term("HeroandUnit/Name_Hero2_" + std::to_string(idHr)));
   ShowTab(0);
-  OnclickWeapon(idbtnWeapon);
+  ShowWeapon(idbtnWeapon);
 }
 
 void SystemWeapon::Update() {
@@ -99,11 +99,16 @@ void SystemWeapon::ShowTab(int tab) {
     if (eng::GameObject* b = btnTab[i].Get())
       if (auto* img = b->GetComponent<eng::Image>()) img->SetColor(static_cast<int>(i) == tab ? eng::Color::White()
                                                                                              : eng::Color::Hex(0x8a8f96));
-  if (tab == 1) OnclickWeapon(std::clamp(G::idGun, 0, kSwords - 1) + kSwords);
-  else if (tab == 0) OnclickWeapon(std::clamp(G::idSword, 0, kSwords - 1));
+  if (tab == 1) ShowWeapon(std::clamp(G::idGun, 0, kSwords - 1) + kSwords);
+  else if (tab == 0) ShowWeapon(std::clamp(G::idSword, 0, kSwords - 1));
 }
 
 void SystemWeapon::OnclickWeapon(int idbtn) {
+  Click();
+  if (!gate_.IsClosing()) ShowWeapon(idbtn);
+}
+
+void SystemWeapon::ShowWeapon(int idbtn) {
   if (!ValidWeapon(idbtn)) {
     eng::Log::Warn("SystemWeapon: no weapon ", idbtn);
     return;
@@ -304,7 +309,7 @@ void SystemWeapon::TutorialShowWeapon(int weaponId) {
   pointer_.ReturnAll();
   if (!ValidWeapon(weaponId) || gate_.IsClosing()) return;
   ShowTab(IsGun(weaponId) ? 1 : 0);
-  OnclickWeapon(weaponId);
+  ShowWeapon(weaponId);
   if (eng::GameObject* b = btnUnlock.Get(); b && b->ActiveSelf()) ShowTutorial(*b);
 }
 

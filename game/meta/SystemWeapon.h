@@ -120,6 +120,7 @@ class SystemWeapon : public eng::Component, public HubScreen, public TutorialWea
 
  private:
   void ShowTab(int tab);
+  void ShowWeapon(int idbtn);
   void ShowPreview();
   void SlideOut();
   void Feedback(bool burstOnly, int increase);

@@ -131,7 +131,7 @@ void BuildEffect(eng::GameObject& root, int player, int skill) {
   const Color c = MetaArt::kHeroColors[static_cast<size_t>(player)];
   auto& img = root.AddComponent<eng::Image>();
   img.SetSprite(UiKit::Shape(skill == 1 ? eng::SpriteShape::Diamond : eng::SpriteShape::Circle,
-                             Color(c.r, c.g, c.b, 0.75f), size, 0, 5, Color::Hex(0xfff1a8)));
+                             Color{c.r, c.g, c.b, 0.75f}, size, 0, 5, Color::Hex(0xfff1a8)));
   img.raycastTarget = false;
   root.transform.SetLocalScale(0.4f);
   eng::Tweens::Scale(root, 1.3f, kLook.effectSeconds).SetEase(eng::Ease::OutSine);
