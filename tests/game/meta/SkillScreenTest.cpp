@@ -15,6 +15,7 @@ class SkillScreenTest : public MetaFixture {
  protected:
   SkillScreenTest() {
     G::Tutorial = 20;
+    G::countDailyReward = 1;  // the calendar has shown itself this run: the hub opens nothing over the screen
     StandIn("UIMain/systemNotEnough");
   }
   SystemSkill& Open() {

@@ -15,6 +15,7 @@ class WeaponScreenTest : public MetaFixture {
  protected:
   WeaponScreenTest() {
     G::Tutorial = 20;
+    G::countDailyReward = 1;  // the calendar has shown itself this run: the hub opens nothing over the screen
     StandIn("UIMain/systemNotEnough");
   }
   // Opens the screen from the hub and lets it slide in.
