@@ -179,7 +179,6 @@ TEST_F(MainHubTest, SetBtnPackHidesTheBoughtOffers) {
 }
 
 TEST_F(MainHubTest, AnArrivalRequestOpensItsScreenOnceTheTutorialIsFarEnough) {
-  StandIn(MainController::kWeapon);
   struct Case {
     int tutorial;
     int indexMain;
