@@ -72,8 +72,6 @@ void SystemWeapon::OnStart() {
 
   idHr = std::clamp(G::idHero, 0, kHeroes - 1);  // a stored id out of range shows the first hero
   idbtnWeapon = std::clamp(G::idSword, 0, kSwords - 1);
-  if (eng::SkeletonAnim* anim = skeletonHero.Get())
-    anim->onComplete.Add([](eng::SkeletonAnim&, const std::string&) {});  // the preview only loops "idle"
   MetaUi::SetText(textName, Term("HeroandUnit/Name_Hero2_" + std::to_string(idHr)));
   ShowTab(0);
   ShowWeapon(idbtnWeapon);
