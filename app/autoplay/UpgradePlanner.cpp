@@ -71,16 +71,6 @@ void UpgradeState::Clamp() {
   if (idPet < -1 || idPet > 4) idPet = -1;
 }
 
-Currency UpgradePlanner::CurrencyOf(UpgradeScreen screen, int level) {
-  switch (screen) {
-    case UpgradeScreen::Hero: return level == 0 || level >= 10 ? Currency::Diamonds : Currency::Gold;
-    case UpgradeScreen::Skill: return level >= 5 ? Currency::Diamonds : Currency::Gold;
-    case UpgradeScreen::Weapon:
-    case UpgradeScreen::Pet: break;
-  }
-  return level == 0 || level >= 5 ? Currency::Diamonds : Currency::Gold;
-}
-
 long long UpgradePlanner::HeroPower(int hero, int level) {
   const size_t h = static_cast<size_t>(std::clamp(hero, 0, 3));
   const int steps = std::max(level, 1) - 1;

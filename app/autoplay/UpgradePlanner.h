@@ -63,7 +63,7 @@ struct UpgradePrices {
 
 class UpgradePlanner {
  public:
-  static constexpr int kHeroCap = 20;
+  static constexpr int kHeroCap = 20;  // the screens' level and tier caps
   static constexpr int kUnitCap = 10;  // weapons, skills, pets
   static constexpr int kTierCap = 5;
   // Diamonds are worth this much gold when two purchases are compared.

@@ -1,41 +1,44 @@
+// The bot's price list is the screens' own: their tables and where they switch to diamonds.
 #include "app/autoplay/UpgradePlanner.h"
 
-// TEMPORARY until the screens land: their own tables replace this copy.
+#include "game/meta/SystemHero.h"
+#include "game/meta/SystemPet.h"
+#include "game/meta/SystemSkill.h"
+#include "game/meta/SystemWeapon.h"
+
+static_assert(UpgradePlanner::kHeroCap == SystemHero::kMaxLevel && UpgradePlanner::kTierCap == SystemHero::kMaxTier);
+static_assert(UpgradePlanner::kUnitCap == SystemWeapon::kMaxLevel && UpgradePlanner::kUnitCap == SystemSkill::kMaxLevel &&
+              UpgradePlanner::kUnitCap == SystemPet::kMaxLevel && UpgradePlanner::kTierCap == SystemPet::kMaxTier);
+
+namespace {
+
+// Row by row, so a screen's table of another shape still fills what both have.
+template <class To, class From>
+void Fill(To& to, const From& from) {
+  for (size_t i = 0; i < to.size() && i < from.size(); ++i)
+    for (size_t j = 0; j < to[i].size() && j < from[i].size(); ++j) to[i][j] = from[i][j];
+}
+
+}  // namespace
+
+Purchase::Currency UpgradePlanner::CurrencyOf(UpgradeScreen screen, int level) {
+  bool diamonds = false;
+  switch (screen) {
+    case UpgradeScreen::Hero: diamonds = level == 0 || level >= SystemHero::kFirstDiamondLevel; break;
+    case UpgradeScreen::Weapon: diamonds = SystemWeapon::PaidInDiamonds(level); break;
+    case UpgradeScreen::Skill: diamonds = SystemSkill::PaidInDiamonds(level); break;
+    case UpgradeScreen::Pet: diamonds = level == 0 || level >= SystemPet::kFirstDiamondLevel; break;
+  }
+  return diamonds ? Purchase::Currency::Diamonds : Purchase::Currency::Gold;
+}
+
 const UpgradePrices& UpgradePrices::FromScreens() {
   static const UpgradePrices prices = [] {
     UpgradePrices p;
-    p.hero = {{
-        {0, 2400, 5880, 6050, 8250, 10500, 12000, 14000, 16500, 18500, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140},
-        {300, 7200, 8400, 11000, 15000, 19000, 23000, 27000, 32000, 35000, 90, 110, 130, 150, 170, 190, 210, 230, 250, 270},
-        {500, 12000, 14700, 24750, 27500, 35000, 42500, 49500, 57000, 60500, 170, 200, 240, 270, 310, 340, 370, 410, 440, 480},
-        {800, 15000, 20700, 30750, 37500, 45000, 55500, 62500, 72000, 80500, 200, 220, 260, 300, 330, 360, 400, 450, 480, 500},
-    }};
-    p.weapon = {{
-        {0, 3500, 5700, 10000, 14000, 36, 54, 78, 96, 110, 128},
-        {220, 4100, 6800, 12000, 18000, 42, 66, 90, 110, 130, 150},
-        {300, 7900, 16000, 24000, 36000, 84, 120, 160, 210, 250, 300},
-        {500, 13000, 24000, 40000, 58000, 120, 210, 280, 360, 430, 500},
-        {800, 15000, 26000, 50000, 70000, 180, 270, 360, 450, 540, 630},
-        {0, 2900, 4800, 8400, 12000, 30, 45, 65, 80, 95, 115},
-        {200, 4100, 6800, 11000, 16000, 42, 66, 90, 110, 130, 150},
-        {280, 7900, 12000, 20000, 30000, 84, 120, 160, 210, 250, 300},
-        {400, 13000, 20000, 36000, 52000, 120, 210, 280, 360, 430, 500},
-        {750, 15000, 24000, 48000, 68000, 180, 270, 360, 450, 540, 630},
-    }};
-    const std::array<std::array<int, 11>, 4> skill = {{
-        {0, 3700, 4500, 6050, 8250, 8, 15, 22, 30, 42, 55},
-        {0, 7000, 8400, 11000, 15000, 12, 20, 32, 45, 60, 0},
-        {0, 12000, 14000, 19500, 27500, 15, 25, 39, 54, 72, 0},
-        {0, 15000, 18000, 25000, 37500, 18, 30, 45, 62, 80, 0},
-    }};
-    for (size_t k = 0; k < 8; ++k) p.skill[k] = skill[k / 2];
-    p.pet = {{
-        {100, 3500, 5700, 10000, 14000, 36, 54, 78, 96, 110, 128},
-        {180, 4100, 6800, 12000, 18000, 42, 66, 90, 110, 130, 150},
-        {300, 7900, 16000, 24000, 36000, 84, 120, 160, 210, 250, 300},
-        {500, 13000, 24000, 40000, 58000, 120, 210, 280, 360, 430, 500},
-        {1200, 15000, 26000, 50000, 70000, 180, 270, 360, 450, 540, 630},
-    }};
+    Fill(p.hero, SystemHero::price);
+    Fill(p.weapon, SystemWeapon::price);
+    Fill(p.skill, SystemSkill::price);
+    Fill(p.pet, SystemPet::price);
     return p;
   }();
   return prices;
