@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/autoplay/UiProbe.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 
@@ -85,7 +86,7 @@ std::string MenuPilot::Shop(double now, double sceneSince) {
     doneShopping_ = true;
     return "";
   }
-  eng::Log::Info("autoplay: buy ", next->Describe());
+  eng::Log::Info("autoplay: buy ", next->Describe(), " (game time ", static_cast<int>(eng::Engine::Get().Clock().time), " s)");
   ++errands_;
   errand_.Start(*next, now);
   return errand_.Next(now, pressable);

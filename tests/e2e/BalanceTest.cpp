@@ -84,11 +84,11 @@ TEST(BalanceE2E, RequestsItCannotHonourFailWithoutATable) {
 TEST(ProgressE2E, ReportsHowFarANewPlayerGetsAndKeepsTheProfileInTheDataDir) {
   TempDir data("progress");
   // Frames of 0.05 s (the physics still steps 0.02 s at a time) keep the sanitizer build's run short.
-  auto run = RunGame("--headless --progress 2 --fixed-dt 0.05 --seed 3 --report json --data-dir " + data.Arg());
+  auto run = RunGame("--headless --progress 1.5 --fixed-dt 0.05 --seed 3 --report json --data-dir " + data.Arg());
   ASSERT_EQ(run.status, 0);
   nlohmann::json j = run.Json();
   ASSERT_TRUE(j.is_object()) << run.out;
-  // Two minutes take a new player through the first battle at least.
+  // A minute and a half takes a new player through the first battle at least.
   EXPECT_GE(j["stage_reached"].get<int>(), 2) << j.dump();
   EXPECT_GE(j["stars"].get<int>(), 1);
   EXPECT_GE(j["tutorial"].get<int>(), 1);
@@ -101,14 +101,14 @@ TEST(ProgressE2E, ReportsHowFarANewPlayerGetsAndKeepsTheProfileInTheDataDir) {
   EXPECT_EQ(store.GetInt("Tutorial"), j["tutorial"].get<int>());
 
   // The same seed plays the same game.
-  auto again = RunGame("--headless --progress 2 --fixed-dt 0.05 --seed 3 --report json");
+  auto again = RunGame("--headless --progress 1.5 --fixed-dt 0.05 --seed 3 --report json");
   nlohmann::json k = again.Json();
   j.erase("wall_seconds");
   k.erase("wall_seconds");
   EXPECT_EQ(j, k);
 
   // The table form.
-  auto table = RunGame("--headless --progress 0.5 --fixed-dt 0.05");
+  auto table = RunGame("--headless --progress 0.25 --fixed-dt 0.05");
   ASSERT_EQ(table.status, 0);
   for (const char* line : {"stage reached", "tutorial", "levels bought", "left"})
     EXPECT_NE(table.out.find(line), std::string::npos) << line << "\n" << table.out;
