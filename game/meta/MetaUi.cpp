@@ -4,6 +4,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/meta/MetaLinks.h"
@@ -99,4 +100,15 @@ eng::GameObject* MetaUi::ShowTutorial(eng::GameObject& button, eng::GameObject* 
     });
   }
   return overlay;
+}
+
+void MetaUi::SetNativeImage(const eng::Ref<eng::Image>& image, const eng::SpriteRef& sprite) {
+  if (eng::Image* i = image.Get()) {
+    i->SetSprite(sprite);
+    if (i->GetSprite()) i->SetNativeSize();
+  }
+}
+
+eng::SpriteRef MetaUi::Pick(const std::vector<eng::SpriteRef>& sprites, size_t i) {
+  return i < sprites.size() ? sprites[i] : nullptr;
 }

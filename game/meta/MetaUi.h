@@ -7,10 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {
+class Image;
 class Text;
 }
 
@@ -26,6 +28,10 @@ class MetaUi {
                            std::function<void()> onArrive = nullptr);
 
   static void SetActive(const eng::Ref<eng::GameObject>& obj, bool on);
+  // Shows `sprite` at its natural size (an icon whose art decides its size); no sprite leaves the size alone.
+  static void SetNativeImage(const eng::Ref<eng::Image>& image, const eng::SpriteRef& sprite);
+  // sprites[i], or none when the screen's list is shorter.
+  static eng::SpriteRef Pick(const std::vector<eng::SpriteRef>& sprites, size_t i);
   static void SetText(const eng::Ref<eng::Text>& text, const std::string& s);
   // "{0} +{1}" style patterns: each {i} becomes args[i]; other braces stay.
   static std::string Format(const std::string& pattern, const std::vector<std::string>& args);

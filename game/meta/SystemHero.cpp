@@ -13,6 +13,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileArray.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
@@ -25,28 +26,14 @@ using G = GameManager;
 
 constexpr int kDiamondsSpentQuest = 3;  // the daily quest counting diamonds spent
 
-// A profile entry, 0 when the stored array is too short to hold it.
-int At(const std::vector<int>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0; }
-// A profile entry to write; the array grows to hold it.
-int& Slot(std::vector<int>& v, int i) {
-  if (static_cast<int>(v.size()) <= i) v.resize(static_cast<size_t>(i) + 1, 0);
-  return v[static_cast<size_t>(i)];
-}
+using ProfileArray::At;
+using ProfileArray::Slot;
 bool ValidHero(int h) { return h >= 0 && h < SystemHero::kHeroes; }
 
 // Stored values beyond their range show as their nearest end.
 int LevelOf(int h) { return std::clamp(At(G::levelHero, h), 0, SystemHero::kMaxLevel); }
 int TierOf(int h) { return std::clamp(At(G::levelTierHero, h), 0, SystemHero::kMaxTier); }
 
-void SetImage(const eng::Ref<eng::Image>& image, const eng::SpriteRef& sprite) {
-  if (eng::Image* i = image.Get()) {
-    i->SetSprite(sprite);
-    if (i->GetSprite()) i->SetNativeSize();
-  }
-}
-eng::SpriteRef Pick(const std::vector<eng::SpriteRef>& sprites, size_t i) {
-  return i < sprites.size() ? sprites[i] : nullptr;
-}
 
 }  // namespace
 
@@ -105,7 +92,7 @@ void SystemHero::OnclickAllHeroes(int idHero) {
   idHr = idHero;
   if (eng::Text* name = textNameHero.Get()) name->SetLocalizedTerm("HeroandUnit/Name_Hero2_" + std::to_string(idHr));
   for (size_t i = 0; i < ImgSkill.size(); ++i)
-    SetImage(ImgSkill[i], eng::SpriteRegistry::Find("IconSkill/" + std::to_string(idHr * 2 + static_cast<int>(i))));
+    MetaUi::SetNativeImage(ImgSkill[i], eng::SpriteRegistry::Find("IconSkill/" + std::to_string(idHr * 2 + static_cast<int>(i))));
   if (eng::GameObject* frame = SelectHero.Get())
     if (eng::GameObject* button = static_cast<size_t>(idHr) < allbtn.size() ? allbtn[static_cast<size_t>(idHr)].Get() : nullptr) {
       frame->SetParent(button, false);
@@ -168,7 +155,7 @@ void SystemHero::SetInfoPlayer() {
   MetaUi::SetActive(btnUpgrade, true);
   Price p = NextPrice(idHr, level);
   MetaUi::SetText(textPrice, std::to_string(p.cost));
-  SetImage(ImgPrice, Pick(spritePrice, p.gem ? 1 : 0));
+  MetaUi::SetNativeImage(ImgPrice, MetaUi::Pick(spritePrice, p.gem ? 1 : 0));
 }
 
 void SystemHero::SetInfoTier() {
@@ -177,7 +164,7 @@ void SystemHero::SetInfoTier() {
     MetaUi::SetActive(btnUpgradeTier, true);
     if (eng::Text* t = textUpgradeTier.Get())
       t->SetLocalizedTerm(LevelOf(idHr) > 0 ? "UIText/Main_Button_Awake" : "UIText/Main_Button_Unlock");
-    SetImage(ImgBook, eng::SpriteRegistry::Find("IconPiece/icon_hero_" + std::to_string(idHr)));
+    MetaUi::SetNativeImage(ImgBook, eng::SpriteRegistry::Find("IconPiece/icon_hero_" + std::to_string(idHr)));
     MetaUi::SetText(textExpTier, std::to_string(At(G::pieceHero, idHr)) + "/" +
                                      std::to_string(G::maxPieceHero[static_cast<size_t>(idHr)][static_cast<size_t>(tier)]));
   } else {
@@ -185,7 +172,7 @@ void SystemHero::SetInfoTier() {
   }
   // Star i is lit up to and including the tier: tier 1 lights two.
   for (size_t i = 0; i < allStars.size(); ++i)
-    if (eng::Image* star = allStars[i].Get()) star->SetSprite(Pick(spriteStar, static_cast<int>(i) <= tier ? 0 : 1));
+    if (eng::Image* star = allStars[i].Get()) star->SetSprite(MetaUi::Pick(spriteStar, static_cast<int>(i) <= tier ? 0 : 1));
 }
 
 // ---- buying ----

@@ -12,6 +12,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileArray.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/SystemUpgradeTierPet.h"
@@ -23,26 +24,14 @@ using G = GameManager;
 
 constexpr int kDiamondsSpentQuest = 3;  // the daily quest counting diamonds spent
 
-int At(const std::vector<int>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0; }
-int& Slot(std::vector<int>& v, int i) {
-  if (static_cast<int>(v.size()) <= i) v.resize(static_cast<size_t>(i) + 1, 0);
-  return v[static_cast<size_t>(i)];
-}
+using ProfileArray::At;
+using ProfileArray::Slot;
 bool ValidPet(int p) { return p >= 0 && p < SystemPet::kPets; }
 
 // Stored values beyond their range show as their nearest end.
 int LevelOf(int p) { return std::clamp(At(G::levelPet, p), 0, SystemPet::kMaxLevel); }
 int TierOf(int p) { return std::clamp(At(G::levelTierPet, p), 0, SystemPet::kMaxTier); }
 
-void SetImage(const eng::Ref<eng::Image>& image, const eng::SpriteRef& sprite) {
-  if (eng::Image* i = image.Get()) {
-    i->SetSprite(sprite);
-    if (i->GetSprite()) i->SetNativeSize();
-  }
-}
-eng::SpriteRef Pick(const std::vector<eng::SpriteRef>& sprites, size_t i) {
-  return i < sprites.size() ? sprites[i] : nullptr;
-}
 
 }  // namespace
 
@@ -116,7 +105,7 @@ void SystemPet::SetInfoPet() {
   MetaUi::SetActive(btnUpgrade, true);
   Price p = NextPrice(idPet, level);
   MetaUi::SetText(textPrice, std::to_string(p.cost));
-  SetImage(ImgPrice, Pick(spritePrice, p.gem ? 1 : 0));
+  MetaUi::SetNativeImage(ImgPrice, MetaUi::Pick(spritePrice, p.gem ? 1 : 0));
 }
 
 void SystemPet::SetInfoTier() {
@@ -125,7 +114,7 @@ void SystemPet::SetInfoTier() {
     MetaUi::SetActive(btnUnlock, true);
     if (eng::Text* t = textUpgradeTier.Get())
       t->SetLocalizedTerm(LevelOf(idPet) > 0 ? "UIText/Main_Button_Awake" : "UIText/Main_Button_Unlock");
-    SetImage(IconPet, eng::SpriteRegistry::Find("IconPiece/icon_pet_" + std::to_string(idPet)));
+    MetaUi::SetNativeImage(IconPet, eng::SpriteRegistry::Find("IconPiece/icon_pet_" + std::to_string(idPet)));
     MetaUi::SetText(textPiece, std::to_string(At(G::piecePet, idPet)) + "/" +
                                    std::to_string(G::maxPiecePet[static_cast<size_t>(idPet)][static_cast<size_t>(tier)]));
   } else {
@@ -133,7 +122,7 @@ void SystemPet::SetInfoTier() {
   }
   // Star i is lit below the tier: tier 1 lights one.
   for (size_t i = 0; i < allStars.size(); ++i)
-    if (eng::Image* star = allStars[i].Get()) star->SetSprite(Pick(spriteStar, static_cast<int>(i) < tier ? 0 : 1));
+    if (eng::Image* star = allStars[i].Get()) star->SetSprite(MetaUi::Pick(spriteStar, static_cast<int>(i) < tier ? 0 : 1));
 }
 
 bool SystemPet::MayPay() {

@@ -11,6 +11,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileArray.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
@@ -22,13 +23,8 @@ using G = GameManager;
 
 constexpr float kSkillFrameScale = 1.5f;
 
-int Entry(const std::vector<int>& v, int i) {
-  return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0;
-}
-int& Slot(std::vector<int>& v, int i) {
-  if (static_cast<size_t>(i) >= v.size()) v.resize(static_cast<size_t>(i) + 1, 1);  // skills start at level 1
-  return v[static_cast<size_t>(i)];
-}
+int Entry(const std::vector<int>& v, int i) { return ProfileArray::At(v, i); }
+int& Slot(std::vector<int>& v, int i) { return ProfileArray::Slot(v, i, 1); }  // skills start at level 1
 
 bool ValidHero(int h) { return h >= 0 && h < SystemSkill::kHeroes; }
 

@@ -5,10 +5,11 @@
 
 #include "engine/anim/SkeletonAnim.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileArray.h"
 
 namespace {
 using G = GameManager;
-int At(const std::vector<int>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0; }
+using ProfileArray::At;
 }  // namespace
 
 void SystemUpgradeTierPet::SetInfo(int id, eng::GameObject* parent) {

@@ -12,6 +12,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileArray.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
@@ -23,15 +24,8 @@ using G = GameManager;
 
 constexpr int kHeroes = 4;
 
-// Element i of a profile array, 0 past its end (a short stored array).
-int Entry(const std::vector<int>& v, int i) {
-  return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0;
-}
-// Element i of a profile array for writing, growing an array that a stored profile left short.
-int& Slot(std::vector<int>& v, int i) {
-  if (static_cast<size_t>(i) >= v.size()) v.resize(static_cast<size_t>(i) + 1, 0);
-  return v[static_cast<size_t>(i)];
-}
+using ProfileArray::At;
+using ProfileArray::Slot;
 
 bool ValidWeapon(int w) { return w >= 0 && w < SystemWeapon::kWeapons; }
 
@@ -41,7 +35,7 @@ std::string Term(const std::string& key) { return eng::Localization::Global().Ge
 
 }  // namespace
 
-int SystemWeapon::Level(int w) { return std::clamp(Entry(G::levelWeapon, w), 0, kMaxLevel); }
+int SystemWeapon::Level(int w) { return std::clamp(At(G::levelWeapon, w), 0, kMaxLevel); }
 
 int SystemWeapon::Attack(int w, int L) {
   if (!ValidWeapon(w)) return 0;
@@ -172,7 +166,7 @@ void SystemWeapon::SetBtnPick() {
   MetaUi::SetActive(btnPick, false);
   MetaUi::SetActive(btnUnlock, true);
   const int need = G::maxPieceWeapon[static_cast<size_t>(w)];
-  const int have = std::clamp(Entry(G::pieceWeapon, w), 0, need);  // more than needed reads as enough
+  const int have = std::clamp(At(G::pieceWeapon, w), 0, need);  // more than needed reads as enough
   MetaUi::SetText(textPiece, std::to_string(have) + "/" + std::to_string(need));
   if (eng::Image* icon = IconWeapon.Get()) {
     icon->SetSprite("IconPiece/icon_weapon_" + std::to_string(w));
@@ -216,7 +210,7 @@ void SystemWeapon::OnclickUnlock() {
   const int w = idbtnWeapon;
   // The tutorial presses this whatever the button shows: an owned weapon keeps its level.
   if (!ValidWeapon(w) || Level(w) > 0 || !gate_.TryPurchase()) return;
-  if (Entry(G::pieceWeapon, w) < G::maxPieceWeapon[static_cast<size_t>(w)]) {
+  if (At(G::pieceWeapon, w) < G::maxPieceWeapon[static_cast<size_t>(w)]) {
     G::ShowNotification(4, pointParent);
     return;
   }
