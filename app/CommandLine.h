@@ -26,6 +26,10 @@ struct CommandLine {
   std::string profile;          // the balance report's starting profile preset
   std::optional<float> progress;  // minutes of game time of the progression report
 
+  // A headless run stops after this much unscaled frame time (or twice --seconds, if longer) whatever its
+  // goal: a script that pauses the game would otherwise hold game time still for ever.
+  static constexpr int kHeadlessCapSeconds = 600;
+
   // Parses argv. On bad input returns false and fills `error`; on --help returns false with `helpText` set.
   bool Parse(int argc, char** argv, std::string& error, std::string& helpText);
 };

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/render/WindowEvents.h"
+#include "engine/store/ProfileLock.h"
 #include "engine/store/SettingsStore.h"
 #include "game/battle/BattleLaunch.h"
 #include "game/core/MenuController.h"
@@ -29,6 +30,14 @@ constexpr int kWindowWidth = static_cast<int>(eng::View::kReferenceWidth);
 constexpr int kWindowHeight = static_cast<int>(eng::View::kReferenceHeight);
 constexpr double kMaxFrameSeconds = 0.1;  // a stall (debugger, window drag) must not become a huge game step
 constexpr double kFallbackFrameSeconds = 1.0 / 60;  // frame pacing when the display gives no vsync
+
+// A start refused for the profile's sake: said on stderr, and in a window also in a message box, since a
+// player who started the game from a menu never sees stderr.
+int Refuse(bool headless, const std::string& message) {
+  std::cerr << "game: " << message << "\n";
+  if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kWindowTitle, message.c_str(), nullptr);
+  return 3;
+}
 }  // namespace
 
 int GameApp::Run() {
@@ -40,7 +49,27 @@ int GameApp::Run() {
   cfg.fixedFrameDt = cl_.fixedDt;
   cfg.seed = cl_.seed;
   cfg.dataDir = cl_.dataDir.empty() ? eng::SettingsStore::DefaultDataDir() : std::filesystem::path(cl_.dataDir);
+
+  // Two games on one profile would save over each other's progress: the second one does not start.
+  std::error_code dirError;
+  std::filesystem::create_directories(cfg.dataDir, dirError);
+  const eng::ProfileLock lock(cfg.dataDir);
+  if (!lock.Acquired()) {
+    const std::string holder = lock.HolderPid() > 0 ? " (process " + std::to_string(lock.HolderPid()) + ")" : "";
+    return Refuse(cl_.headless, "the profile in " + cfg.dataDir.string() + " is in use by another running game" +
+                                    holder + "; close that game first");
+  }
   eng::Engine engine(cfg);
+  // A game that cannot keep the player's progress does not let them play as if it could.
+  switch (const eng::SettingsStore& prefs = engine.Prefs(); prefs.GetState()) {
+    case eng::SettingsStore::State::Locked:
+      return Refuse(cl_.headless, prefs.Problem() + "; close the program that holds it and start again");
+    case eng::SettingsStore::State::Unavailable:
+      return Refuse(cl_.headless, "cannot keep a profile in " + cfg.dataDir.string() + ": " + prefs.Problem());
+    case eng::SettingsStore::State::Ready:
+    case eng::SettingsStore::State::ReadOnly:
+      break;
+  }
 
   // What the device reports: the command line may pin the language and the date.
   Device& device = Device::Get();
@@ -96,7 +125,9 @@ int GameApp::Run() {
 
   int64_t maxFrames = cl_.frames ? *cl_.frames : -1;
   double maxSeconds = cl_.seconds ? *cl_.seconds : -1;
-  if (cl_.headless && maxFrames < 0 && maxSeconds < 0) maxFrames = 60 * 60 * 10;  // a headless run always ends
+  // A headless run always ends, even when game time stands still (a pause screen, a time scale of 0).
+  const double capSeconds = std::max<double>(CommandLine::kHeadlessCapSeconds, 2 * maxSeconds);
+  bool capped = false;
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
@@ -125,6 +156,16 @@ int GameApp::Run() {
     if (cl_.headless && cl_.stage > 0 && BattleLaunch::BattleOutcomeShownFor(1.f)) break;
     if (maxFrames >= 0 && engine.Clock().frameCount >= maxFrames) break;
     if (maxSeconds >= 0 && engine.Clock().time >= maxSeconds - 1e-6) break;
+    if (cl_.headless && !cl_.frames && engine.Clock().unscaledTime >= capSeconds - 1e-6) {
+      capped = true;
+      break;
+    }
+  }
+  if (capped && (maxSeconds >= 0 || script || cl_.stage > 0)) {
+    std::cerr << "game: stopped by the headless cap of " << capSeconds << " s of unscaled time, with "
+              << engine.Clock().time << " s of game time played";
+    if (maxSeconds >= 0) std::cerr << " of the " << maxSeconds << " asked for";
+    std::cerr << " (the game clock was stopped or slowed)\n";
   }
 
   int status = script ? script->ExitCode() : 0;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <utility>
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -32,7 +34,15 @@ bool IsDamage(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-enum class Status { Ok, Damaged, Failed };
+bool IsBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool IsReadOnly(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
 
 Stmt Prepare(sqlite3* db, const char* sql, int& rc) {
   sqlite3_stmt* raw = nullptr;
@@ -62,25 +72,35 @@ bool HasDatabaseHeader(const std::filesystem::path& file) {
   return std::string(magic, static_cast<size_t>(in.gcount())) == std::string("SQLite format 3\0", 16);
 }
 
-// Reads only: checks the file is a sound database whose prefs table (if any) has our columns.
-Status Validate(sqlite3* db, std::string& why) {
+enum class Check { Ok, Damaged, Busy, Failed, NoTable };
+
+Check Classify(int rc) {
+  if (IsDamage(rc)) return Check::Damaged;
+  if (IsBusy(rc)) return Check::Busy;
+  return Check::Failed;
+}
+
+// Reads only: checks the file is a sound database whose prefs table (if any) has our columns. The full
+// integrity check, not the quick one: a file can pass quick_check and still fail every later write. On a
+// whole profile (a few dozen rows, a handful of pages) it takes well under a millisecond.
+Check Validate(sqlite3* db, std::string& why) {
   int rc = 0;
-  Stmt check = Prepare(db, "PRAGMA quick_check", rc);
+  Stmt check = Prepare(db, "PRAGMA integrity_check(1)", rc);
   if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) {
     why = sqlite3_errmsg(db);
-    return IsDamage(rc) ? Status::Damaged : Status::Failed;
+    return Classify(sqlite3_extended_errcode(db));
   }
   if (std::string verdict = ColumnString(check.get(), 0); verdict != "ok") {
     why = "integrity check: " + verdict;
-    return Status::Damaged;
+    return Check::Damaged;
   }
   check.reset();
 
   Stmt info = Prepare(db, "SELECT name, pk FROM pragma_table_info('prefs')", rc);
   if (rc != SQLITE_OK) {
     why = sqlite3_errmsg(db);
-    return IsDamage(rc) ? Status::Damaged : Status::Failed;
+    return Classify(rc);
   }
   std::set<std::string> columns;
   bool keyIsPrimary = false;
@@ -91,20 +111,21 @@ Status Validate(sqlite3* db, std::string& why) {
   }
   if (rc != SQLITE_DONE) {
     why = sqlite3_errmsg(db);
-    return IsDamage(rc) ? Status::Damaged : Status::Failed;
+    return Classify(rc);
   }
-  if (columns.empty()) return Status::Ok;  // no table yet (e.g. an empty file): it gets created
-  if (columns != std::set<std::string>{"key", "type", "value"} || !keyIsPrimary) {
+  if (columns.empty()) return Check::NoTable;
+  // A later version may add columns: the three we read are what matters.
+  const bool ours = columns.contains("key") && columns.contains("type") && columns.contains("value");
+  if (!ours || !keyIsPrimary) {
     why = "prefs table has an unexpected layout";
-    return Status::Damaged;
+    return Check::Damaged;
   }
-  return Status::Ok;
+  return Check::Ok;
 }
 
 // WAL keeps the previous save readable until a commit is complete; FULL syncs each commit, so a save that
 // reported success survives a power cut too (a purchase must not vanish).
 bool Configure(sqlite3* db, std::string& why) {
-  sqlite3_busy_timeout(db, 2000);
   int rc = 0;
   Stmt mode = Prepare(db, "PRAGMA journal_mode=WAL", rc);
   if (rc == SQLITE_OK) rc = sqlite3_step(mode.get());
@@ -199,63 +220,190 @@ SettingsStore::~SettingsStore() {
 SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
+bool SettingsStore::Connect(int flags, std::string& why, bool immutable) {
+  std::string name = path_.string();
+  if (immutable) {
+    // A URI, so that the path's own '?', '#' and '%' must be escaped.
+    std::string uri = "file:";
+    for (char c : name) {
+      if (c == '?' || c == '#' || c == '%') {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        uri += '%';
+        uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+        uri += kHex[static_cast<unsigned char>(c) & 0xf];
+      } else {
+        uri += c;
+      }
+    }
+    name = uri + "?immutable=1";
+    flags |= SQLITE_OPEN_URI;
+  }
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  db_.reset(raw);  // the handle exists even when opening failed, and must be closed
+  if (rc != SQLITE_OK) {
+    why = raw ? sqlite3_errmsg(raw) : "out of memory";
+    db_.reset();
+    return false;
+  }
+  // Before the first read: a file another program is writing must be waited for, not taken as unreadable.
+  sqlite3_busy_timeout(db_.get(), kOpenWaitMs);
+  return true;
+}
+
+// For a profile that can be read but not written here: plays on what it holds, with saves off. A WAL
+// file in a read-only place cannot get its shared-memory index, so the last try reads it as immutable.
+bool SettingsStore::OpenReadOnly(std::string& why) {
+  for (bool immutable : {false, true}) {
+    db_.reset();
+    saved_.clear();
+    if (!Connect(SQLITE_OPEN_READONLY, why, immutable)) continue;
+    const Check check = Validate(db_.get(), why);
+    if (check == Check::Ok && LoadRows() == SQLITE_DONE) return true;
+    if (check == Check::NoTable) return true;
+    if (why.empty()) why = sqlite3_errmsg(db_.get());
+  }
+  db_.reset();
+  saved_.clear();
+  return false;
+}
+
 void SettingsStore::Open() {
   std::error_code ec;
+  if (dataDir_.empty()) {
+    problem_ = "no data directory given";
+    Log::Error("SettingsStore: ", problem_, "; settings will not be saved");
+    return;
+  }
   std::filesystem::create_directories(dataDir_, ec);
   if (!std::filesystem::is_directory(dataDir_, ec)) {
+    problem_ = "cannot use data directory " + dataDir_.string();
     Log::Error("SettingsStore: cannot use data directory ", dataDir_, "; settings will not be saved");
     return;
   }
 
-  const bool existed = Exists(path_);
-  auto connect = [this](int flags, std::string& why) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path_.c_str(), &raw, flags, nullptr);
-    db_.reset(raw);  // the handle exists even when opening failed, and must be closed
-    if (rc != SQLITE_OK) {
-      why = raw ? sqlite3_errmsg(raw) : "out of memory";
-      db_.reset();
-      return false;
-    }
-    return true;
-  };
+  if (!Exists(path_)) {
+    StartFresh("", false);
+    return;
+  }
+  if (std::filesystem::is_regular_file(path_, ec) && std::filesystem::file_size(path_, ec) == 0 && !ec) {
+    Log::Warn("SettingsStore: ", path_, " is empty; starting a new profile");
+    StartFresh("", false);
+    return;
+  }
+  if (!HasDatabaseHeader(path_)) {
+    Recover("not an SQLite file");
+    return;
+  }
 
   std::string why;
-  if (existed) {
-    Status status = Status::Damaged;
-    if (!HasDatabaseHeader(path_)) {
-      why = "not an SQLite file";
-    } else if (!connect(SQLITE_OPEN_READWRITE, why)) {
-      status = Status::Failed;
-    } else {
-      status = Validate(db_.get(), why);
-      if (status == Status::Ok && !(Configure(db_.get(), why) && LoadRows())) {
-        status = IsDamage(sqlite3_errcode(db_.get())) ? Status::Damaged : Status::Failed;
-        if (why.empty()) why = sqlite3_errmsg(db_.get());
+  Check check = Check::Failed;
+  bool readOnly = false;
+  if (Connect(SQLITE_OPEN_READWRITE, why)) {
+    readOnly = sqlite3_db_readonly(db_.get(), "main") == 1;
+    check = readOnly ? Check::Failed : Validate(db_.get(), why);
+    if (check == Check::Ok || check == Check::NoTable) {
+      if (!Configure(db_.get(), why)) {
+        const int rc = sqlite3_extended_errcode(db_.get());
+        check = Classify(rc);
+        readOnly = IsReadOnly(rc);
+      } else if (check == Check::Ok) {
+        const int rc = LoadRows();
+        if (rc != SQLITE_DONE) {
+          why = sqlite3_errmsg(db_.get());
+          check = Classify(rc);
+        }
       }
     }
-    if (status == Status::Ok) return;
-    db_.reset();
-    saved_.clear();
-    if (status == Status::Failed) {
-      Log::Error("SettingsStore: cannot read ", path_, ": ", why);
-      return;
-    }
-    std::filesystem::path aside;
-    if (!SetAside(path_, aside)) return;
-    Log::Error("SettingsStore: ", path_, " is damaged (", why, "); moved to ", aside, ", starting from defaults");
+  } else {
+    readOnly = true;  // e.g. a file without write permission in a place that cannot create one
   }
 
-  if (!connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why) || !Configure(db_.get(), why)) {
-    Log::Error("SettingsStore: cannot create ", path_, ": ", why);
-    db_.reset();
+  switch (check) {
+    case Check::NoTable:
+      Log::Warn("SettingsStore: ", path_, " has no prefs table; starting a new profile");
+      [[fallthrough]];
+    case Check::Ok:
+      state_ = State::Ready;
+      sqlite3_busy_timeout(db_.get(), kSaveWaitMs);
+      return;
+    case Check::Damaged:
+      Recover(why);
+      return;
+    case Check::Busy:
+      db_.reset();
+      saved_.clear();
+      state_ = State::Locked;
+      problem_ = path_.string() + " is locked by another program (" + why + ")";
+      Log::Error("SettingsStore: ", problem_);
+      return;
+    case Check::Failed:
+      break;
   }
+  std::string readWhy;
+  if ((readOnly || IsReadOnly(db_ ? sqlite3_extended_errcode(db_.get()) : SQLITE_CANTOPEN)) &&
+      OpenReadOnly(readWhy)) {
+    state_ = State::ReadOnly;
+    problem_ = path_.string() + " can be read but not written" + (why.empty() ? "" : " (" + why + ")");
+    notice_ = "Your progress is loaded but cannot be saved here: changes in this session will be lost.";
+    Log::Warn("SettingsStore: ", problem_, "; saves are off");
+    return;
+  }
+  db_.reset();
+  saved_.clear();
+  problem_ = "cannot read " + path_.string() + ": " + (why.empty() ? readWhy : why);
+  Log::Error("SettingsStore: ", problem_);
 }
 
-bool SettingsStore::LoadRows() {
+// A fresh file; with `salvage`, everything held in memory is written to it at once.
+void SettingsStore::StartFresh(const std::string& why, bool salvage) {
+  std::string err;
+  if (!Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, err) || !Configure(db_.get(), err)) {
+    db_.reset();
+    problem_ = "cannot create " + path_.string() + ": " + err;
+    Log::Error("SettingsStore: ", problem_);
+    return;
+  }
+  sqlite3_busy_timeout(db_.get(), kSaveWaitMs);
+  state_ = State::Ready;
+  if (!salvage) return;
+  // Pending changes are newer than what was read; entries that could not be read are not carried over.
+  for (auto& [key, entry] : saved_) {
+    if (entry.kind != Kind::Unknown) pending_.try_emplace(key, std::move(entry));
+  }
+  saved_.clear();
+  const size_t kept = std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return p.second.has_value(); });
+  Log::Error("SettingsStore: ", why, "; ", kept, " readable entr", kept == 1 ? "y" : "ies", " written to a fresh file");
+  recovering_ = true;
+  Commit();
+  recovering_ = false;
+}
+
+// The file is damaged: set it aside and carry on in a fresh one with what memory holds.
+void SettingsStore::Recover(const std::string& why) {
+  db_.reset();
+  state_ = State::Unavailable;
+  std::filesystem::path aside;
+  if (!SetAside(path_, aside)) {
+    saved_.clear();
+    problem_ = path_.string() + " is damaged and cannot be moved aside";
+    return;
+  }
+  const bool anything = std::any_of(saved_.begin(), saved_.end(), [](const auto& e) { return e.second.kind != Kind::Unknown; }) ||
+                        !pending_.empty();
+  Log::Error("SettingsStore: ", path_, " is damaged (", why, "); moved to ", aside,
+             anything ? "" : ", starting from defaults");
+  notice_ = anything ? "Your saved game was damaged. It was repaired with everything that could be read."
+                     : "Your saved game was damaged and could not be read. A new game was started.";
+  StartFresh(path_.string() + " replaced", true);
+}
+
+std::string SettingsStore::TakeNotice() { return std::exchange(notice_, std::string()); }
+
+int SettingsStore::LoadRows() {
   int rc = 0;
   Stmt rows = Prepare(db_.get(), "SELECT key, type, value FROM prefs", rc);
-  if (rc != SQLITE_OK) return false;
+  if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::string key = ColumnString(rows.get(), 0);
     const std::string type = ColumnString(rows.get(), 1);
@@ -274,7 +422,7 @@ bool SettingsStore::LoadRows() {
     if (e.kind == Kind::Unknown) Log::Warn("SettingsStore: entry '", key, "' has an unreadable value; ignoring it");
     saved_[std::move(key)] = std::move(e);
   }
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? rc : sqlite3_extended_errcode(db_.get());
 }
 
 bool SettingsStore::IsOpen() const { return db_ != nullptr; }
@@ -342,16 +490,45 @@ bool SettingsStore::Has(const std::string& key) const { return Lookup(key) != nu
 void SettingsStore::Remove(const std::string& key) { pending_[key] = std::nullopt; }
 
 bool SettingsStore::Commit() {
+  if (state_ == State::ReadOnly) {
+    Log::Once("SettingsStore.readonly." + path_.string(), LogLevel::Warning, "SettingsStore: not saved, ", path_,
+              " is read-only here; saves are off for this session");
+    return false;
+  }
   if (!db_) {
     Log::Error("SettingsStore: not saved, ", path_, " is not open");
     return false;
   }
   if (pending_.empty()) return true;
+  std::string damage;
+  if (WritePending(damage)) return true;
+  if (damage.empty() || recovering_) return false;
+  // Later saves would fail the same way for good: move on to a fresh file now, with everything held.
+  Recover("found while saving: " + damage);
+  return state_ == State::Ready && pending_.empty();
+}
 
+// One transaction with every pending change. The statements are gone when it returns, so the connection
+// can be closed right after (a damaged file is closed before it is moved).
+bool SettingsStore::WritePending(std::string& damage) {
   sqlite3* db = db_.get();
   auto fail = [&](const char* stage) {
-    Log::Error("SettingsStore: save to ", path_, " failed at ", stage, ": ", sqlite3_errmsg(db));
+    const int rc = sqlite3_extended_errcode(db);
+    const std::string why = sqlite3_errmsg(db);
     if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    if (IsDamage(rc)) {
+      damage = why;
+      return false;
+    }
+    if (IsBusy(rc)) {
+      // Kept pending and retried on the next save; said once per stretch of failures, not once per frame.
+      if (!busyReported_) {
+        Log::Warn("SettingsStore: ", path_, " is locked by another program; the save waits for the next try");
+      }
+      busyReported_ = true;
+      return false;
+    }
+    Log::Error("SettingsStore: save to ", path_, " failed at ", stage, ": ", why);
     return false;
   };
 
@@ -381,6 +558,7 @@ bool SettingsStore::Commit() {
     if (sqlite3_step(s) != SQLITE_DONE) return fail("write");
   }
   if (Exec(db, "COMMIT") != SQLITE_OK) return fail("commit");
+  busyReported_ = false;
 
   for (auto& [key, entry] : pending_) {
     if (entry) saved_[key] = std::move(*entry);

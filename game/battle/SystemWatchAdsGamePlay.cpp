@@ -7,6 +7,7 @@
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
 #include "game/services/AdsController.h"
 
@@ -71,7 +72,7 @@ void SystemWatchAdsGamePlay::OnclickGem() {
     Close();
     return;
   }
-  GameManager::totalGem -= kGemPrice;
+  ProfileLimits::AddCurrency(GameManager::totalGem, -kGemPrice);
   driver->WatchVideoSuccess(idBonus);
   Close();
 }

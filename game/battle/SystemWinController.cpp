@@ -15,6 +15,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsVideoController.h"
@@ -195,8 +196,8 @@ void SystemWinController::SetBonus() {
   _bnsGem = r.gem;
   if (eng::Text* t = textBonusCoin.Get()) t->SetText("+ " + std::to_string(_bnsCoin));
   if (eng::Text* t = textBonusGem.Get()) t->SetText("+ " + std::to_string(_bnsGem));
-  GameManager::totalCoin += _bnsCoin;
-  GameManager::totalGem += _bnsGem;
+  ProfileLimits::AddCurrency(GameManager::totalCoin, _bnsCoin);
+  ProfileLimits::AddCurrency(GameManager::totalGem, _bnsGem);
 }
 
 void SystemWinController::OnclickWatchVideoDoubleBonusGoldX3() {
@@ -225,7 +226,7 @@ void SystemWinController::WatchTripleOffer(const char* placement, eng::Ref<eng::
     }
     Hide(win->*button);
     if (eng::Text* t = (win->*text).Get()) t->SetText("+ " + std::to_string(3 * (win->*bonus)));
-    *pay += 2 * (win->*bonus);
+    ProfileLimits::AddCurrency(*pay, int64_t{2} * (win->*bonus));
     Alert(kGiftReceived);
   };
   if (AdsController* ads = App::Ad.Get()) ads->ShowRewardedAd(placement, done);
@@ -233,8 +234,8 @@ void SystemWinController::WatchTripleOffer(const char* placement, eng::Ref<eng::
 }
 
 void SystemWinController::WatchVideoSuccess() {
-  GameManager::totalCoin += _bnsCoin;
-  GameManager::totalGem += _bnsGem;
+  ProfileLimits::AddCurrency(GameManager::totalCoin, _bnsCoin);
+  ProfileLimits::AddCurrency(GameManager::totalGem, _bnsGem);
   if (eng::Text* t = textBonusCoin.Get()) t->SetText("+ " + std::to_string(2 * _bnsCoin));
   if (eng::Text* t = textBonusGem.Get()) t->SetText("+ " + std::to_string(2 * _bnsGem));
   Hide(btnWatchGoldX3);

@@ -11,6 +11,7 @@
 #include "game/core/DateTimePack.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonHelper.h"
+#include "game/core/ProfileLimits.h"
 
 namespace {
 
@@ -73,8 +74,13 @@ void KeptDefault(const char* key, const char* why) {
 }
 
 void Load(const eng::SettingsStore& store, const char* key, int* member) {
-  if (std::optional<int> v = store.FindInt(key)) *member = *v;
-  else KeptDefault(key, "is not an integer entry");
+  std::optional<int> v = store.FindInt(key);
+  if (!v) {
+    KeptDefault(key, "is not an integer entry");
+    return;
+  }
+  ProfileLimits::Clamp(key, *v);
+  *member = *v;
 }
 
 void Load(const eng::SettingsStore& store, const char* key, std::string* member) {
@@ -96,6 +102,7 @@ void Load(const eng::SettingsStore& store, const char* key, std::vector<int>* me
                    "; padding with fresh-profile values");
     v->insert(v->end(), fresh.begin() + static_cast<std::ptrdiff_t>(v->size()), fresh.end());
   }
+  ProfileLimits::Clamp(key, *v);
   *member = std::move(*v);
 }
 

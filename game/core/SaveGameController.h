@@ -5,8 +5,8 @@
 // purchase service does after crediting diamonds). Between two saves the profile lives only in memory.
 //
 // The load is defensive: an entry of the wrong type, or a quest list that does not parse, keeps the value in
-// memory; an array shorter than its id space is padded with the fresh-profile values. Nothing is written back
-// until the next regular save.
+// memory; an array shorter than its id space is padded with the fresh-profile values; a number outside its
+// legal range (ProfileLimits) is brought into it. Nothing is written back until the next regular save.
 #include <functional>
 
 #include "engine/core/Component.h"

@@ -10,6 +10,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/BonusToast.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
 #include "game/meta/HubScreen.h"
 #include "game/meta/MetaLinks.h"
@@ -201,7 +202,7 @@ void SelectMapController::OnCollectStars(bool doubled, int tier) {
 
 void SelectMapController::PayStars(int tier, int coin) {
   if (!StarRewardDue(tier)) return;
-  G::totalCoin += coin;
+  ProfileLimits::AddCurrency(G::totalCoin, coin);
   InstanceBonusToast(coin);
   G::bonusStars += 1;
   SetBonusStars();

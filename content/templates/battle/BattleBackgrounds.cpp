@@ -34,7 +34,8 @@ struct Theme {
 };
 
 constexpr float kGroundY = -1;
-constexpr float kLeft = -17, kRight = 17;
+constexpr float kLeft = -17;
+[[maybe_unused]] constexpr float kRight = 17;  // the right edge, for scenery that reaches it
 
 const std::array<Theme, 11> kThemes = {{
     {"bgForest", Land::Forest, false, Color::Hex(0xcfeefa), Color::Hex(0x5db4e8), Color::Hex(0x5f9a58),

@@ -6,6 +6,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/ProfileLimits.h"
 
 void CoinDrop::OnCreate() { _Player = eng::GameObject::FindWithTag("Player"); }
 
@@ -28,7 +29,7 @@ void CoinDrop::OnTriggerEnter(eng::GameObject& other) {
 }
 
 void CoinDrop::DestroyObj() {
-  GameManager::totalCoin += kValue;
+  ProfileLimits::AddCurrency(GameManager::totalCoin, kValue);
   EventManager::TriggerEvent("GetCoin", kValue);
   eng::Destroy(gameObject());
 }

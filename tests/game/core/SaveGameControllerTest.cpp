@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -12,6 +15,7 @@
 #include "game/core/DateTimePack.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonHelper.h"
+#include "game/core/ProfileLimits.h"
 
 namespace {
 
@@ -81,9 +85,9 @@ void PlayALot() {
   ramp(G::levelHero, 2);
   ramp(G::levelSkillHero, 3);
   ramp(G::levelTierHero, 1);
-  ramp(G::levelWeapon, 4);
+  ramp(G::levelWeapon, 1);
   ramp(G::levelPet, 1);
-  ramp(G::levelTierPet, 2);
+  ramp(G::levelTierPet, 1);
   G::itemSupport = {0, 9};
   for (size_t i = 0; i < G::key_star.size(); ++i) G::key_star[i] = static_cast<int>(i % 4);
   for (size_t i = 0; i < G::BonusStage.size(); ++i) G::BonusStage[i] = static_cast<int>(i % 2);
@@ -96,6 +100,12 @@ void PlayALot() {
   D::ListSystemQuest[30].starQuest = 1;
   D::ListQuestDaily[2].progress = 612;
   D::ListQuestDaily[5].starQuest = 2;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
 }
 
 class SaveGameControllerTest : public ::testing::Test {
@@ -236,6 +246,101 @@ TEST_F(SaveGameControllerTest, ArrayLengthsOnLoad) {
     store.Remove(c.key);
     ASSERT_TRUE(store.Commit());
   }
+}
+
+// Stored numbers are outside input: each comes back inside the range the game's tables can take.
+TEST_F(SaveGameControllerTest, OutOfRangeNumbersAreBroughtIntoRangeWithOneWarningPerKey) {
+  struct IntCase {
+    const char* key;
+    int stored;
+    int* member;
+    int expected;
+  };
+  const std::vector<IntCase> ints = {
+      {"idGun", INT_MAX, &G::idGun, 4},          {"idGun", -1, &G::idGun, 0},
+      {"idHero", INT_MIN, &G::idHero, 0},        {"idHero", 4, &G::idHero, 3},
+      {"idPet", -2, &G::idPet, -1},              {"idSword", 5, &G::idSword, 4},
+      {"key_stage", 1000, &G::key_stage, 105},   {"key_stage", -1, &G::key_stage, 0},
+      {"totalCoin", INT_MAX, &G::totalCoin, ProfileLimits::kMaxCurrency},
+      {"totalCoin", -5, &G::totalCoin, 0},       {"totalGem", INT_MIN, &G::totalGem, 0},
+      {"bonusStars", 99, &G::bonusStars, 9},     {"_saveDay", 400, &G::_saveDay, 366},
+  };
+  struct ArrayCase {
+    const char* key;
+    std::vector<int> stored;
+    std::vector<int>* member;
+    std::vector<int> expected;
+  };
+  const std::vector<ArrayCase> arrays = {
+      {"levelHero", {INT_MAX, 0, -3, 20}, &G::levelHero, {20, 0, 0, 20}},
+      {"levelSkillHero", {0, 11, 1, 1, 1, 1, 1, INT_MIN}, &G::levelSkillHero, {1, 10, 1, 1, 1, 1, 1, 1}},
+      {"levelTierPet", {6, 0, 0, 0, 0}, &G::levelTierPet, {5, 0, 0, 0, 0}},
+      {"levelWeapon", {1, 0, 0, 0, 0, INT_MAX, 0, 0, 0, 0}, &G::levelWeapon, {1, 0, 0, 0, 0, 10, 0, 0, 0, 0}},
+      {"idPieceShop", {19, -2, 0, 18, -1, 5}, &G::idPieceShop, {18, -1, 0, 18, -1, 5}},
+      {"pieceHero", {-1, INT_MAX, 0, 0}, &G::pieceHero, {0, ProfileLimits::kMaxCount, 0, 0}},
+  };
+  auto load = [&](const std::function<void(eng::SettingsStore&)>& put) {
+    G::ResetProfile();
+    eng::SettingsStore store(dir_);
+    for (const std::string& k : store.Keys()) store.Remove(k);
+    put(store);
+    ASSERT_TRUE(store.Commit());
+    SaveGameController::LoadGame(store);
+  };
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    eng::LogCapture log;
+    load([&](eng::SettingsStore& s) { s.SetInt(c.key, c.stored); });
+    EXPECT_EQ(*c.member, c.expected);
+    EXPECT_EQ(Occurrences(log.Text(), std::string("\"") + c.key + "\""), 1) << log.Text();
+  }
+  for (const ArrayCase& c : arrays) {
+    SCOPED_TRACE(c.key);
+    eng::LogCapture log;
+    load([&](eng::SettingsStore& s) { s.SetIntArray(c.key, c.stored); });
+    EXPECT_EQ(*c.member, c.expected);
+    EXPECT_EQ(Occurrences(log.Text(), std::string("\"") + c.key + "\""), 1) << log.Text();
+  }
+  // A value in range loads as it is, without a word.
+  eng::LogCapture quiet;
+  load([](eng::SettingsStore& s) {
+    s.SetInt("key_stage", 105);
+    s.SetInt("idPet", -1);
+  });
+  EXPECT_EQ(G::key_stage, 105);
+  EXPECT_EQ(G::idPet, -1);
+  EXPECT_FALSE(quiet.Contains("outside")) << quiet.Text();
+}
+
+// A row of the range table under a key that is never stored would silently never apply.
+TEST_F(SaveGameControllerTest, EveryRangeNamesAStoredKey) {
+  eng::SettingsStore store(dir_);
+  ASSERT_TRUE(SaveGameController::SaveGame(store));
+  for (const ProfileRange& r : ProfileLimits::Table()) {
+    EXPECT_TRUE(store.Has(r.key)) << r.key;
+    EXPECT_LE(r.lo, r.hi) << r.key;
+  }
+}
+
+TEST(ProfileLimitsTest, CurrencyArithmeticSaturates) {
+  struct Case {
+    int value;
+    int64_t delta;
+    int expected;
+  };
+  constexpr int kMax = ProfileLimits::kMaxCurrency;
+  const std::vector<Case> cases = {
+      {100, 50, 150},       {100, -150, 0},          {kMax - 1, 500, kMax},
+      {kMax, INT_MAX, kMax}, {0, INT64_MIN, 0},      {0, INT64_MAX, kMax},
+      {INT_MAX, 1, kMax},   {INT_MIN, -1, 0},        {22000, -22000, 0},
+  };
+  for (const Case& c : cases) {
+    int v = c.value;
+    ProfileLimits::AddCurrency(v, c.delta);
+    EXPECT_EQ(v, c.expected) << c.value << " + " << c.delta;
+  }
+  EXPECT_EQ(ProfileLimits::SaturatingAdd(INT_MAX, INT_MAX, INT_MIN, INT_MAX), INT_MAX);
+  EXPECT_EQ(ProfileLimits::SaturatingAdd(INT_MIN, INT_MIN, INT_MIN, INT_MAX), INT_MIN);
 }
 
 TEST_F(SaveGameControllerTest, DamagedEntriesKeepTheValueAndAreNotRewrittenByTheLoad) {
