@@ -328,6 +328,9 @@ void SettingsStore::Open() {
       sqlite3_busy_timeout(db_.get(), kSaveWaitMs);
       return;
     case Check::Damaged:
+      // Whatever rows can still be read go with the player to the fresh file.
+      if (db_ && saved_.empty()) LoadRows();
+      db_.reset();
       Recover(why);
       return;
     case Check::Busy:

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/JsonHelper.h"
 #include "game/core/ProfileLimits.h"
+#include "platform/NativeAlert.h"
 
 namespace {
 
@@ -125,6 +126,12 @@ void Save(eng::SettingsStore& store, const char* key, const QuestList* member) {
   store.SetString(key, JsonHelper::ToJson(*member, /*prettyPrint=*/true));
 }
 
+// What the store found out about the profile file (set aside as damaged, saves off), told to the player
+// once; the alert is logged too, which is what a headless run shows.
+void TellPlayer(eng::SettingsStore& store) {
+  if (std::string notice = store.TakeNotice(); !notice.empty()) NativeAlert::Get().Show(Device::Get().DisplayName(), notice);
+}
+
 }  // namespace
 
 bool SaveGameController::SaveGame() {
@@ -132,7 +139,10 @@ bool SaveGameController::SaveGame() {
     eng::Log::Error("SaveGameController: no running game to save");
     return false;
   }
-  return SaveGame(eng::Engine::Get().Prefs());
+  eng::SettingsStore& store = eng::Engine::Get().Prefs();
+  const bool saved = SaveGame(store);
+  TellPlayer(store);
+  return saved;
 }
 
 bool SaveGameController::SaveGame(eng::SettingsStore& store) {
@@ -145,7 +155,9 @@ void SaveGameController::LoadGame() {
     eng::Log::Error("SaveGameController: no running game to load from");
     return;
   }
-  LoadGame(eng::Engine::Get().Prefs());
+  eng::SettingsStore& store = eng::Engine::Get().Prefs();
+  LoadGame(store);
+  TellPlayer(store);
 }
 
 void SaveGameController::LoadGame(const eng::SettingsStore& store) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/store/ProfileLock.h"
 
 namespace eng {
 namespace {
@@ -341,6 +343,207 @@ TEST_F(SettingsStoreTest, UnopenableFileIsLeftAlone) {
   EXPECT_TRUE(fs::is_directory(dir_ / "profile.db"));
   EXPECT_TRUE(DamagedFiles().empty());
   EXPECT_FALSE(store.Commit());
+}
+
+// Damage that a quick look misses: the store must not load the file and then fail every save for good.
+TEST_F(SettingsStoreTest, DamageFoundAtOpenIsRepairedWithEverythingReadable) {
+  const fs::path fixtures = fs::path(GAME_SOURCE_DIR) / "tests/fixtures/profiles";
+  struct Case {
+    const char* file;
+    size_t skip;  // the fuzz inputs carry a mode byte before the file
+  };
+  const std::vector<Case> cases = {{"malformed-passes-quick-check.db", 0},
+                                   {"fuzz-save-fails-1.bin", 1},
+                                   {"fuzz-save-fails-2.bin", 1},
+                                   {"fuzz-save-fails-3.bin", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const std::string bytes = ReadBytes(fixtures / c.file);
+    ASSERT_GT(bytes.size(), c.skip);
+    WriteBytes(dir_ / "profile.db", bytes.substr(c.skip));
+    std::vector<std::string> keys;
+    {
+      LogCapture log;
+      SettingsStore store(dir_);
+      EXPECT_EQ(store.GetState(), SettingsStore::State::Ready);
+      EXPECT_TRUE(log.Contains("damaged")) << log.Text();
+      EXPECT_EQ(DamagedFiles().size(), 1u);
+      EXPECT_FALSE(store.TakeNotice().empty());
+      EXPECT_TRUE(store.TakeNotice().empty());  // told once
+      keys = store.Keys();
+      store.SetInt("after", 7);
+      EXPECT_TRUE(store.Commit()) << log.Text();
+    }
+    if (c.skip == 0) {
+      EXPECT_EQ(keys.size(), 32u);  // every row of the profile could still be read
+    }
+    LogCapture log;
+    SettingsStore again(dir_);
+    EXPECT_FALSE(log.Contains("damaged")) << log.Text();
+    EXPECT_EQ(again.GetInt("after"), 7);
+    for (const std::string& k : keys) EXPECT_TRUE(again.Has(k)) << k;
+  }
+}
+
+// Damage that only shows once the game is running: the next save moves to a fresh file with what memory holds.
+TEST_F(SettingsStoreTest, DamageFoundWhileSavingMovesToAFreshFileAtOnce) {
+  SettingsStore store(dir_);
+  for (int i = 0; i < 200; ++i) store.SetString("k" + std::to_string(i), std::string(200, 'v'));
+  ASSERT_TRUE(store.Commit());
+  {
+    // Another program scribbles over the table's pages behind the store's back.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "profile.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::fstream f(dir_ / "profile.db", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096);
+    const std::string junk(4096 * 4, '\x33');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  store.SetInt("level", 9);
+  store.Remove("k0");
+  LogCapture log;
+  EXPECT_TRUE(store.Commit()) << log.Text();
+  EXPECT_TRUE(log.Contains("damaged")) << log.Text();
+  EXPECT_FALSE(store.TakeNotice().empty());
+  EXPECT_EQ(DamagedFiles().size(), 1u);
+  store.SetInt("later", 1);
+  EXPECT_TRUE(store.Commit());
+
+  SettingsStore again(dir_);
+  EXPECT_EQ(again.GetInt("level"), 9);
+  EXPECT_EQ(again.GetInt("later"), 1);
+  EXPECT_FALSE(again.Has("k0"));
+  EXPECT_EQ(again.GetString("k199"), std::string(200, 'v'));
+}
+
+TEST_F(SettingsStoreTest, EmptyOrTablelessFileIsANewProfileWithOneLineWhy) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{"empty", "is empty"},
+                                                                   {"no table", "no prefs table"}};
+  for (const auto& [what, line] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (what == "empty") WriteBytes(dir_ / "profile.db", "");
+    else RawExec("CREATE TABLE other(x)");
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_TRUE(log.Contains(line)) << log.Text();
+    EXPECT_TRUE(DamagedFiles().empty());
+    store.SetInt("x", 1);
+    EXPECT_TRUE(store.Commit());
+  }
+}
+
+// A later version may add a column: the file is still ours.
+TEST_F(SettingsStoreTest, ExtraColumnsInPrefsAreIgnored) {
+  RawExec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value, since INTEGER DEFAULT 0);"
+          "INSERT INTO prefs(key, type, value, since) VALUES('level', 'int', 4, 3)");
+  LogCapture log;
+  {
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetInt("level"), 4);
+    store.SetInt("level", 5);
+    EXPECT_TRUE(store.Commit());
+  }
+  EXPECT_FALSE(log.Contains("damaged")) << log.Text();
+  EXPECT_TRUE(DamagedFiles().empty());
+  EXPECT_EQ(SettingsStore(dir_).GetInt("level"), 5);
+}
+
+// Runs `body` in a child process as a user that the file modes apply to (the tests may run as root),
+// and returns its exit status.
+int AsUnprivileged(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST_F(SettingsStoreTest, ReadablePofileInAReadOnlyPlaceLoadsWithSavesOff) {
+  {
+    SettingsStore store(dir_);
+    store.SetInt("level", 12);
+    ASSERT_TRUE(store.Commit());
+  }
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir_ / "profile.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int status = AsUnprivileged([this] {
+    SettingsStore store(dir_);
+    if (store.GetState() != SettingsStore::State::ReadOnly) return 1;
+    if (store.GetInt("level") != 12) return 2;
+    if (store.TakeNotice().empty()) return 3;
+    store.SetInt("level", 13);
+    if (store.Commit()) return 4;
+    return 0;
+  });
+  fs::permissions(dir_, fs::perms::owner_all);
+  fs::permissions(dir_ / "profile.db", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(SettingsStore(dir_).GetInt("level"), 12);
+  EXPECT_TRUE(DamagedFiles().empty());
+}
+
+TEST_F(SettingsStoreTest, FileLockedByAnotherProgramAtOpenIsReportedNotReplaced) {
+  RawExec("PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+          "INSERT INTO prefs VALUES('level', 'int', 8)");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "profile.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetState(), SettingsStore::State::Locked);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_NE(store.Problem().find("locked"), std::string::npos) << store.Problem();
+    EXPECT_TRUE(DamagedFiles().empty());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(SettingsStore(dir_).GetInt("level"), 8);
+}
+
+// A save waits only briefly for another program's lock, and keeps its changes for the next save.
+TEST_F(SettingsStoreTest, SaveDuringAForeignLockReturnsQuicklyAndRetriesLater) {
+  SettingsStore store(dir_);
+  store.SetInt("level", 1);
+  ASSERT_TRUE(store.Commit());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "profile.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("level", 2);
+  LogCapture log;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(store.Commit());
+  EXPECT_FALSE(store.Commit());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_TRUE(log.Contains("locked")) << log.Text();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(SettingsStore(dir_).GetInt("level"), 2);
+}
+
+TEST_F(SettingsStoreTest, ProfileLockKeepsASecondGameOff) {
+  std::optional<ProfileLock> first(std::in_place, dir_);
+  EXPECT_TRUE(first->Acquired());
+  {
+    ProfileLock second(dir_);
+    EXPECT_FALSE(second.Acquired());
+    EXPECT_EQ(second.HolderPid(), static_cast<long>(getpid()));
+  }
+  first.reset();
+  EXPECT_TRUE(ProfileLock(dir_).Acquired());
+  // A place where no lock file can be made holds nothing that could be lost.
+  EXPECT_TRUE(ProfileLock(dir_ / "missing" / "dir").Acquired());
 }
 
 TEST(SettingsStoreDefaultDir, FollowsXdgThenHome) {
