@@ -48,6 +48,19 @@ bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* o) {
   return false;
 }
 
+// A word of the script inside an error message: quoted, at most kQuoteLength characters, and bytes that
+// are not printable text shown as '?', so a binary or huge file cannot flood or garble the terminal.
+constexpr size_t kQuoteLength = 80;
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (size_t i = 0; i < s.size() && i < kQuoteLength; ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+  }
+  if (s.size() > kQuoteLength) out += "...";
+  return out + "'";
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Engine&) {}
@@ -83,7 +96,7 @@ bool ScriptPlayer::LoadText(const std::string& text, std::string& error, const s
     Command c{Op::Quit, lineNo};
     auto seconds = [&](const std::string& w, float& out) {
       auto v = Number(w);
-      if (!v || *v < 0) return bad("'" + w + "' is not a number of seconds");
+      if (!v || *v < 0) return bad(Quote(w) + " is not a number of seconds");
       out = *v;
       return true;
     };
@@ -101,7 +114,7 @@ bool ScriptPlayer::LoadText(const std::string& text, std::string& error, const s
       float v[4];
       for (int i = 0; i < 4; ++i) {
         auto n = Number(args[i]);
-        if (!n) return bad("'" + args[i] + "' is not a number");
+        if (!n) return bad(Quote(args[i]) + " is not a number");
         v[i] = *n;
       }
       c.op = Op::Swipe;
@@ -111,7 +124,7 @@ bool ScriptPlayer::LoadText(const std::string& text, std::string& error, const s
       if (args.empty() || args.size() > 2) return bad("key needs a key name and optionally a number of seconds");
       c.op = Op::Key;
       c.name = SdlInputBridge::CanonicalKeyName(args[0]);
-      if (c.name.empty()) return bad("'" + args[0] + "' is not a key name (Space, J, Left, Escape, ...)");
+      if (c.name.empty()) return bad(Quote(args[0]) + " is not a key name (Space, J, Left, Escape, ...)");
       if (args.size() == 2 && !seconds(args[1], c.seconds)) return false;
     } else if (word == "wait") {
       if (args.size() != 1) return bad("wait needs a number of seconds");
@@ -129,7 +142,7 @@ bool ScriptPlayer::LoadText(const std::string& text, std::string& error, const s
       if (!args.empty()) return bad("quit takes no arguments");
       c.op = Op::Quit;
     } else {
-      return bad("unknown command '" + word + "'");
+      return bad("unknown command " + Quote(word));
     }
     cmds.push_back(std::move(c));
   }
@@ -174,7 +187,7 @@ void ScriptPlayer::OnEndOfFrame() {
   if (!shotPending_ || finished_) return;
   shotPending_ = false;
   const Command& c = commands_[next_];
-  if (!screenshot_(c.name)) Fail(c, "screenshot '" + c.name + "' could not be saved");
+  if (!screenshot_(c.name)) Fail(c, "screenshot " + Quote(c.name) + " could not be saved");
 }
 
 std::optional<Vec2> ScriptPlayer::Locate(const Command& c) {
@@ -182,7 +195,7 @@ std::optional<Vec2> ScriptPlayer::Locate(const Command& c) {
   for (Scene* s : Engine::Get().LoadedScenes())
     for (GameObject* r : s->Roots()) CollectActive(r, c.name, named);
   if (named.empty()) {
-    Fail(c, "no active object named '" + c.name + "'");
+    Fail(c, "no active object named " + Quote(c.name));
     return std::nullopt;
   }
   auto place = [this](GameObject& obj) -> std::optional<Vec2> {
@@ -203,7 +216,7 @@ std::optional<Vec2> ScriptPlayer::Locate(const Command& c) {
       }
     }
   }
-  if (!p) Fail(c, "'" + c.name + "' has no position on the screen");
+  if (!p) Fail(c, Quote(c.name) + " has no position on the screen");
   return p;
 }
 
@@ -288,7 +301,7 @@ bool ScriptPlayer::Run(Command& c) {
     case Op::ExpectScene: {
       const std::string& active = SceneManager::ActiveSceneName();
       if (active == c.name) return true;
-      Fail(c, "expected scene '" + c.name + "', but '" + active + "' is active");
+      Fail(c, "expected scene " + Quote(c.name) + ", but " + Quote(active) + " is active");
       return false;
     }
     case Op::Quit:

@@ -69,6 +69,17 @@ TEST_F(ScriptPlayerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
     EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
     EXPECT_FALSE(player_.Loaded());
   }
+  // A binary file or a huge word is quoted short and printable, never echoed raw.
+  const std::pair<std::string, std::string> raw[] = {
+      {std::string("\x01\xff\x1b[2J", 6), "script:1: unknown command '???[2J'"},
+      {std::string(5'000'000, 'w'), "script:1: unknown command '" + std::string(80, 'w') + "...'"},
+      {"wait " + std::string(300, '9') + "x", "script:1: '" + std::string(80, '9') + "...' is not a number of seconds"},
+  };
+  for (const auto& [text, message] : raw) {
+    std::string error;
+    EXPECT_FALSE(player_.LoadText(text, error));
+    EXPECT_EQ(error, message);
+  }
   std::string error;
   EXPECT_FALSE(player_.Load("/nonexistent/dir/run.txt", error));
   EXPECT_NE(error.find("cannot be read"), std::string::npos);

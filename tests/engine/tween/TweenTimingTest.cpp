@@ -18,7 +18,7 @@ class TweenTiming : public TweenTest {
   Tween Run(Probe& p, float duration = 0.1f) {
     return Tweens::Float(nullptr, 0, 1, duration, [&p](float v) { p.values.push_back(v); })
         .SetEase(Ease::Linear)
-        .OnComplete([this, &p] {
+        .OnComplete([&p] {
           ++p.completions;
           p.completedAtFrame = static_cast<int>(Time::FrameCount());
         });
