@@ -45,7 +45,9 @@ void Clear() {
 void WriteRows(const std::string& rest) {
   sqlite3* db = nullptr;
   if (sqlite3_open((Dir() / "profile.db").c_str(), &db) != SQLITE_OK) std::abort();
-  sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)", nullptr, nullptr, nullptr);
+  // One unsynced transaction: the file is only the input, and thousands of rows must not take seconds.
+  sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)",
+               nullptr, nullptr, nullptr);
   sqlite3_stmt* put = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3)", -1, &put, nullptr);
   std::vector<std::string> parts;
@@ -67,6 +69,7 @@ void WriteRows(const std::string& rest) {
     sqlite3_step(put);
   }
   sqlite3_finalize(put);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
