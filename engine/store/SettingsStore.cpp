@@ -318,6 +318,11 @@ void SettingsStore::Open() {
   } else {
     readOnly = true;  // e.g. a file without write permission in a place that cannot create one
   }
+  // A file with a database header that SQLite opened but cannot make sense of ("unsupported file format",
+  // a schema it cannot parse) is as lost to the game as a corrupt one: set aside, not a reason to refuse.
+  if (check == Check::Failed && !readOnly && db_ && (sqlite3_extended_errcode(db_.get()) & 0xff) == SQLITE_ERROR) {
+    check = Check::Damaged;
+  }
 
   switch (check) {
     case Check::NoTable:

@@ -355,7 +355,8 @@ TEST_F(SettingsStoreTest, DamageFoundAtOpenIsRepairedWithEverythingReadable) {
   const std::vector<Case> cases = {{"malformed-passes-quick-check.db", 0},
                                    {"fuzz-save-fails-1.bin", 1},
                                    {"fuzz-save-fails-2.bin", 1},
-                                   {"fuzz-save-fails-3.bin", 1}};
+                                   {"fuzz-save-fails-3.bin", 1},
+                                   {"fuzz-unsupported-format.bin", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     fs::remove_all(dir_);
