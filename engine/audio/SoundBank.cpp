@@ -243,7 +243,10 @@ std::shared_ptr<const AudioClip> SoundBank::Get(const std::string& name) {
     Log::Once("SoundBank:" + name, LogLevel::Warning, "SoundBank: no clip named '", name, "'");
     return nullptr;
   }
-  cache_.push_back(std::make_shared<const AudioClip>(Synth::Render(name, *recipe)));
+  // Only the length now; the samples when a sound device first plays it (a silent run never does).
+  const size_t frames = Synth::FrameCount(*recipe);
+  cache_.push_back(std::make_shared<const AudioClip>(
+      name, frames, AudioClip::kDefaultRate, [r = std::move(*recipe)] { return Synth::RenderSamples(r); }));
   return cache_.back();
 }
 

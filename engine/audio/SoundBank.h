@@ -18,7 +18,7 @@ class SoundBank {
   static const std::vector<std::string>& Names();
   static std::optional<SynthRecipe> Recipe(const std::string& name);
 
-  // The clip by name, rendered once; nullptr (and logged once) for an unknown name.
+  // The clip by name, made once (its samples when first asked for); nullptr (and logged once) for an unknown name.
   std::shared_ptr<const AudioClip> Get(const std::string& name);
 
  private:

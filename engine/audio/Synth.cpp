@@ -82,11 +82,19 @@ float Synth::AddTune(SynthRecipe& r, const std::vector<Note>& notes, float beat,
   return at;
 }
 
-AudioClip Synth::Render(const std::string& name, const SynthRecipe& recipe, int rate) {
+size_t Synth::FrameCount(const SynthRecipe& recipe, int rate) {
   float length = recipe.length;
   if (length <= 0)
     for (const auto& v : recipe.voices) length = std::max(length, v.start + v.duration);
-  std::vector<float> mix(static_cast<size_t>(std::ceil(std::max(0.f, length) * static_cast<float>(rate))), 0.f);
+  return static_cast<size_t>(std::ceil(std::max(0.f, length) * static_cast<float>(rate)));
+}
+
+AudioClip Synth::Render(const std::string& name, const SynthRecipe& recipe, int rate) {
+  return AudioClip(name, RenderSamples(recipe, rate), rate);
+}
+
+std::vector<int16_t> Synth::RenderSamples(const SynthRecipe& recipe, int rate) {
+  std::vector<float> mix(FrameCount(recipe, rate), 0.f);
   for (size_t i = 0; i < recipe.voices.size(); ++i) RenderVoice(recipe.voices[i], i, mix, rate);
 
   float loudest = 0;
@@ -95,7 +103,7 @@ AudioClip Synth::Render(const std::string& name, const SynthRecipe& recipe, int 
   std::vector<int16_t> pcm(mix.size());
   for (size_t i = 0; i < mix.size(); ++i)
     pcm[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i] * scale, -1.f, 1.f) * 32767.f));
-  return AudioClip(name, std::move(pcm), rate);
+  return pcm;
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // A small additive synthesiser: a clip is a few voices (oscillator or filtered noise, pitch glide, vibrato,
 // attack / decay / release envelope) mixed and scaled to a target peak. Every sound of the game is made this
-// way at start-up, so no sound file ships with it.
+// way when it is first heard, so no sound file ships with it.
 #include <string>
 #include <vector>
 
@@ -35,6 +35,9 @@ struct SynthRecipe {
 class Synth {
  public:
   static AudioClip Render(const std::string& name, const SynthRecipe& recipe, int rate = AudioClip::kDefaultRate);
+  static std::vector<int16_t> RenderSamples(const SynthRecipe& recipe, int rate = AudioClip::kDefaultRate);
+  // How many samples Render makes, without making them.
+  static size_t FrameCount(const SynthRecipe& recipe, int rate = AudioClip::kDefaultRate);
 
   struct Note {
     int midi;     // 60 = middle C; negative = rest

@@ -24,6 +24,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  GameObject::HierarchyChanged();
   if (!awake_ || destroyed_ || !owner_->ActiveInHierarchy()) return;
   if (on && !enableNotified_) { enableNotified_ = true; OnEnable(); }
   else if (!on && enableNotified_) { enableNotified_ = false; OnDisable(); }

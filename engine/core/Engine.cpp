@@ -190,6 +190,7 @@ void Engine::Destroy(GameObject& obj, float delay) {
 void Engine::Destroy(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;
+  GameObject::HierarchyChanged();
   componentDestroyQueue_.emplace_back(&c);
 }
 
@@ -238,6 +239,8 @@ void Engine::ProcessDestroys() {
         c->CancelAllTimers();
         SendDisableAndDestroy(*c, live);
       }
+      c->SetTypeSlotKnown(false);
+      GameObject::HierarchyChanged();
       std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     std::vector<Ref<GameObject>> objs;
@@ -263,6 +266,7 @@ void Engine::DestroyNow(GameObject& obj) {
       SendDisableAndDestroy(c, live);
     }
   }
+  GameObject::HierarchyChanged();
   if (obj.parent_) std::erase(obj.parent_->children_, &obj);
   else obj.scene_->RemoveRoot(obj);
   obj.parent_ = nullptr;
@@ -312,6 +316,7 @@ void Engine::ActivatePendingScene() {
   for (auto& [t, s] : services_) s->OnSceneUnload();
   TearDownScene(*active_);
   active_ = std::make_unique<Scene>(name);
+  GameObject::HierarchyChanged();
   time_.sceneStartTime = time_.time;
   {
     ConstructionScope scope;

@@ -6,8 +6,15 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, std::string name) : transform(*this), scene_(&scene), name_(std::move(name)) {}
-GameObject::~GameObject() = default;
+GameObject::GameObject(Scene& scene, std::string name) : transform(*this), scene_(&scene), name_(std::move(name)) {
+  SetTypeSlotKnown(true);  // nothing derives from GameObject, so this is already its final type
+}
+
+GameObject::~GameObject() {
+  // From here on the components are half torn down: casts of them go back to dynamic_cast.
+  SetTypeSlotKnown(false);
+  for (auto& c : components_) c->SetTypeSlotKnown(false);
+}
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
   Scene& s = parent ? parent->GetScene() : Engine::Get().ActiveScene();
@@ -69,6 +76,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool on) {
   if (active_ == on) return;
+  HierarchyChanged();
   bool was = ActiveInHierarchy();
   active_ = on;
   bool now = ActiveInHierarchy();
@@ -101,6 +109,8 @@ void GameObject::PropagateActive(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
+  ref.SetTypeSlotKnown(true);  // constructed in full by now
+  HierarchyChanged();
   components_.push_back(std::move(c));
   Engine& eng = Engine::Get();
   if (eng.Constructing()) eng.QueueAwake(ref);
@@ -119,6 +129,7 @@ void GameObject::Awaken(Component& c) {
 }
 
 void GameObject::MarkDestroyed() {
+  HierarchyChanged();
   destroyed_ = true;
   for (auto* ch : children_) ch->MarkDestroyed();
 }
@@ -127,6 +138,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == this) { Log::Warn("SetParent: '", name_, "' cannot become its own descendant"); return; }
+  HierarchyChanged();
   bool wasActive = ActiveInHierarchy();
   Vec2 wp = transform.Position();
   float wr = transform.Rotation();
@@ -165,6 +177,7 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  HierarchyChanged();
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);

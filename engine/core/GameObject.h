@@ -2,6 +2,7 @@
 // A named node of a scene: tag, layer, active flag, parent and children, a Transform (world objects) or a
 // UiRect (interface elements), and the components that give it behaviour. Scenes own objects; everyone else
 // holds Ref<GameObject>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 #include "engine/core/UiRect.h"
 
 namespace eng {
@@ -73,14 +75,14 @@ class GameObject : public Object {
   template <class T> T* GetComponent() const {
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = TypeCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = TypeCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -103,7 +105,14 @@ class GameObject : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  // Moves on with every change to which objects and components are live or how objects are nested and ordered,
+  // so a list derived from the hierarchy (the interface module's canvases) knows when to rebuild.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+  static void HierarchyChanged() { ++hierarchyVersion_; }
+
  private:
+  static inline uint64_t hierarchyVersion_ = 0;
+
   friend class Scene;
   friend class Engine;
   friend class Component;

@@ -2,7 +2,10 @@
 // Weak handles. An engine object owns a life token; a Ref reads as null once the object is destroyed, so a
 // stored reference can never dangle (a projectile's owner, a tween's target, a routine's subject).
 #include <memory>
+#include <cstdint>
 #include <type_traits>
+
+#include "engine/core/TypeCast.h"
 
 namespace eng {
 
@@ -14,13 +17,19 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
   std::weak_ptr<char> LifeToken() const { return life_; }
+  // The number of this object's dynamic type for TypeCast; -1 until the object is complete and after its
+  // teardown has begun (casts then go through dynamic_cast).
+  int32_t TypeSlot() const { return typeSlot_; }
 
  protected:
   // Ends every Ref to this object now (called when the engine really destroys it).
   void KillRefs() { life_.reset(); }
+  // Called by the owner once the object is fully constructed, and with false before it is torn down.
+  void SetTypeSlotKnown(bool known) { typeSlot_ = known ? detail::TypeSlotOf(typeid(*this)) : -1; }
 
  private:
   std::shared_ptr<char> life_;
+  int32_t typeSlot_ = -1;
 };
 
 template <class T>
@@ -40,7 +49,7 @@ class Ref {
   bool IsValid() const { return Get() != nullptr; }
   void Reset() { ptr_ = nullptr; life_.reset(); }
 
-  template <class U> Ref<U> Cast() const { return Ref<U>(dynamic_cast<U*>(Get())); }
+  template <class U> Ref<U> Cast() const { return Ref<U>(TypeCast<U>(Get())); }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }

@@ -13,6 +13,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  GameObject::HierarchyChanged();
   Scene& owner = parent ? parent->GetScene() : *this;
   auto obj = std::make_unique<GameObject>(owner, std::move(name));
   GameObject& ref = *obj;
@@ -34,6 +35,7 @@ GameObject* Scene::FindRoot(const std::string& name) const {
 }
 
 std::unique_ptr<GameObject> Scene::Take(GameObject& obj) {
+  GameObject::HierarchyChanged();
   for (auto& p : objects_)
     if (p.get() == &obj) {
       auto out = std::move(p);
@@ -45,9 +47,13 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& obj) {
 
 void Scene::Adopt(std::unique_ptr<GameObject> obj) { if (obj) objects_.push_back(std::move(obj)); }
 
-void Scene::RemoveRoot(GameObject& obj) { std::erase(roots_, &obj); }
+void Scene::RemoveRoot(GameObject& obj) {
+  GameObject::HierarchyChanged();
+  std::erase(roots_, &obj);
+}
 
 void Scene::AddRoot(GameObject& obj, int index) {
+  GameObject::HierarchyChanged();
   if (index < 0 || index > static_cast<int>(roots_.size())) roots_.push_back(&obj);
   else roots_.insert(roots_.begin() + index, &obj);
 }

@@ -13,4 +13,14 @@ bool Canvas::IsRoot() const {
 
 void Canvas::OnCreate() { Engine::Get().Service<UiSystem>(); }
 
+void Canvas::OnEnable() { Engine::Get().Service<UiSystem>().Register(*this); }
+
+void Canvas::OnDisable() {
+  if (auto* ui = Engine::Get().FindService<UiSystem>()) ui->Unregister(*this);
+}
+
+void Canvas::OnDestroy() {
+  if (auto* ui = Engine::Get().FindService<UiSystem>()) ui->Unregister(*this);
+}
+
 }  // namespace eng

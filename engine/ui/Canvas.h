@@ -20,6 +20,10 @@ class Canvas : public Component {
   // True if no ancestor carries a Canvas.
   bool IsRoot() const;
   void OnCreate() override;
+  // Enabled canvases are known to the interface module, which picks and draws without searching the scene.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace eng

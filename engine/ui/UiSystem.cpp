@@ -32,41 +32,74 @@ UiSystem::~UiSystem() {
   input_.OnFingerUp.Remove(upId_);
 }
 
-void UiSystem::Collect(std::vector<Canvas*>& screen, std::vector<Canvas*>* world) const {
-  // Depth-first over the active scene, then the persistent one (its overlays draw on top at equal order).
-  Engine& e = Engine::Get();
-  std::vector<GameObject*> stack;
-  for (Scene* s : {&e.ActiveScene(), &e.PersistentScene()}) {
-    for (auto it = s->Roots().rbegin(); it != s->Roots().rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      if (o->IsDestroyed() || !o->ActiveSelf()) continue;
-      if (Canvas* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
-        if (c->renderMode == Canvas::Mode::ScreenSpace) screen.push_back(c);
-        else if (world) world->push_back(c);
-        continue;  // canvases below a canvas only group elements
-      }
-      for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(*it);
-    }
+void UiSystem::Register(Canvas& canvas) {
+  for (auto& r : registered_)
+    if (r.Get() == &canvas) return;
+  registered_.emplace_back(&canvas);
+  ++registryVersion_;
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+  std::erase_if(registered_, [&](const Ref<Canvas>& r) { return !r || r.Get() == &canvas; });
+  ++registryVersion_;
+}
+
+namespace {
+// Where an object comes in a depth-first walk of the active scene, then the persistent one: the scene, then
+// its sibling index at each level from the root down. Empty if a canvas above it takes it in (canvases below
+// a canvas only group elements) or it is not live.
+std::vector<int> WalkKey(Engine& e, const Canvas& c) {
+  std::vector<int> key;
+  const GameObject* o = &c.gameObject();
+  if (o->GetComponent<Canvas>() != &c) return key;  // the object's first canvas is the one that counts
+  for (const GameObject* p = o; p; p = p->Parent()) {
+    if (p->IsDestroyed() || !p->ActiveSelf()) return {};
+    if (p != o)
+      if (Canvas* above = p->GetComponent<Canvas>(); above && above->Enabled()) return {};
+    key.push_back(p->SiblingIndex());
   }
-  std::stable_sort(screen.begin(), screen.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  key.push_back(&o->GetScene() == &e.ActiveScene() ? 0 : &o->GetScene() == &e.PersistentScene() ? 1 : 2);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+}  // namespace
+
+const UiSystem::CanvasLists& UiSystem::Lists() const {
+  bool stale = lists_.hierarchy != GameObject::HierarchyVersion() || lists_.registry != registryVersion_ ||
+               lists_.fields.size() != registered_.size();
+  for (size_t i = 0; !stale && i < registered_.size(); ++i) {
+    const Canvas* c = registered_[i].Get();
+    stale = !c || lists_.fields[i] != std::pair{static_cast<int>(c->renderMode), c->sortingOrder};
+  }
+  if (!stale) return lists_;
+
+  Engine& e = Engine::Get();
+  std::vector<std::pair<std::vector<int>, Canvas*>> live;
+  lists_.fields.clear();
+  for (const auto& r : registered_) {
+    Canvas* c = r.Get();
+    lists_.fields.emplace_back(c ? static_cast<int>(c->renderMode) : -1, c ? c->sortingOrder : 0);
+    if (!c || c->IsDestroyed() || !c->Enabled()) continue;
+    std::vector<int> key = WalkKey(e, *c);
+    if (!key.empty() && key.front() < 2) live.emplace_back(std::move(key), c);
+  }
+  std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  lists_.screen.clear();
+  lists_.world.clear();
+  for (auto& [key, c] : live) (c->renderMode == Canvas::Mode::ScreenSpace ? lists_.screen : lists_.world).push_back(c);
+  std::stable_sort(lists_.screen.begin(), lists_.screen.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  lists_.hierarchy = GameObject::HierarchyVersion();
+  lists_.registry = registryVersion_;
+  return lists_;
 }
 
-std::vector<Canvas*> UiSystem::ScreenCanvases() const {
-  std::vector<Canvas*> s;
-  Collect(s, nullptr);
-  return s;
-}
+std::vector<Canvas*> UiSystem::ScreenCanvases() const { return Lists().screen; }
 
-std::vector<Canvas*> UiSystem::WorldCanvases() const {
-  std::vector<Canvas*> s, w;
-  Collect(s, &w);
-  return w;
-}
+std::vector<Canvas*> UiSystem::WorldCanvases() const { return Lists().world; }
 
 GameObject* UiSystem::Pick(Vec2 screen) const {
-  std::vector<Canvas*> canvases = ScreenCanvases();
+  const std::vector<Canvas*>& canvases = Lists().screen;
   std::vector<UiNode> nodes;
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     nodes.clear();

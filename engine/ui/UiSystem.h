@@ -1,11 +1,13 @@
 #pragma once
-// The interface module: finds the canvases, draws them in order, answers "which element is under this screen
+// The interface module: keeps the canvases, draws them in order, answers "which element is under this screen
 // point" for the input service, and turns finger downs and ups into button presses and clicks.
 //
 // The picked element is the topmost active graphic with raycastTarget set on a screen-space canvas (world
 // canvases show health bars and take no touches). A touch belongs to the nearest Button at or above the picked
 // element; a button covered by another element gets nothing.
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineService.h"
@@ -42,11 +44,22 @@ class UiSystem : public EngineService {
   std::vector<Canvas*> ScreenCanvases() const;
   std::vector<Canvas*> WorldCanvases() const;
 
+  // Canvases tell the module while they are enabled; the lists above are made from these, in scene order
+  // (active scene first, depth-first), and made again only when the hierarchy or a canvas changes.
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+
   void DrawScreen(Painter& painter) const;
   void DrawWorldCanvas(const Canvas& canvas, Painter& painter) const;
 
  private:
-  void Collect(std::vector<Canvas*>& screen, std::vector<Canvas*>* world) const;
+  struct CanvasLists {
+    uint64_t hierarchy = ~uint64_t{0};
+    uint64_t registry = ~uint64_t{0};
+    std::vector<std::pair<int, int>> fields;  // renderMode, sortingOrder of each registered canvas when made
+    std::vector<Canvas*> screen, world;
+  };
+  const CanvasLists& Lists() const;
   void DrawNodes(const std::vector<UiNode>& nodes, Painter& painter) const;
   void OnDown(const Finger& f);
   void OnHeld(const Finger& f);
@@ -60,6 +73,9 @@ class UiSystem : public EngineService {
     Ref<Button> button;
   };
   std::vector<Press> presses_;
+  std::vector<Ref<Canvas>> registered_;
+  uint64_t registryVersion_ = 0;
+  mutable CanvasLists lists_;
 };
 
 }  // namespace eng

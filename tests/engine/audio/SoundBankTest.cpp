@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioService.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 using namespace eng;
@@ -68,6 +70,25 @@ TEST(SoundBank, EveryClipSoundsDifferentAndRendersTheSameEachTime) {
   SoundBank other;
   for (const auto& n : names) EXPECT_EQ(other.Get(n)->Samples(), bank.Get(n)->Samples()) << n;
   EXPECT_EQ(bank.Get("Gun1"), bank.Get("Gun1"));  // rendered once, then shared
+}
+
+TEST(SoundBank, ASilentRunKnowsEveryLengthWithoutMakingASample) {
+  Engine engine;  // headless: the silent backend
+  auto& audio = engine.Service<AudioService>();
+  for (const auto& name : SoundBank::Names()) {
+    auto clip = audio.Clip(name);
+    const auto voice = audio.Play(clip, false, 1);
+    EXPECT_TRUE(audio.IsPlaying(voice)) << name;
+    EXPECT_FALSE(clip->HasSamples()) << name << " was synthesised for a silent backend";
+    // The length told in advance is the length of what a sound device gets on first play.
+    const AudioClip made = Synth::Render(name, *SoundBank::Recipe(name));
+    EXPECT_EQ(clip->FrameCount(), made.FrameCount()) << name;
+    EXPECT_FLOAT_EQ(clip->Length(), made.Length()) << name;
+    EXPECT_EQ(clip->Samples(), made.Samples()) << name;
+    EXPECT_TRUE(clip->HasSamples()) << name;
+  }
+  engine.StepSeconds(0.5f);  // the effects have ended by the engine clock, the music loops play on
+  EXPECT_FALSE(audio.IsPlaying(1));
 }
 
 TEST(SoundBank, AnUnknownNameGivesNoClipAndIsLogged) {
