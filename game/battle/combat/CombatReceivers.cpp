@@ -9,16 +9,16 @@ namespace CombatReceivers {
 EnemyHitReceiver* Enemy(const eng::GameObject& obj) {
   for (auto& c : obj.Components())
     if (!c->IsDestroyed())
-      if (auto* r = dynamic_cast<EnemyHitReceiver*>(c.get())) return r;
+      if (auto* r = eng::TypeCast<EnemyHitReceiver>(c.get())) return r;
   return nullptr;
 }
 
 eng::Component* AllyComponent(const eng::GameObject& obj) {
   for (auto& c : obj.Components())
-    if (!c->IsDestroyed() && dynamic_cast<AllyHitReceiver*>(c.get())) return c.get();
+    if (!c->IsDestroyed() && eng::TypeCast<AllyHitReceiver>(c.get())) return c.get();
   return nullptr;
 }
 
-AllyHitReceiver* Ally(const eng::GameObject& obj) { return dynamic_cast<AllyHitReceiver*>(AllyComponent(obj)); }
+AllyHitReceiver* Ally(const eng::GameObject& obj) { return eng::TypeCast<AllyHitReceiver>(AllyComponent(obj)); }
 
 }  // namespace CombatReceivers

@@ -188,3 +188,42 @@ TEST_F(UiTest, DestroyingAPressedButtonIsHarmless) {
   Up({50, 50});
   EXPECT_EQ(clicks, 0);
 }
+
+// The canvas list is kept, not searched for: every change to the hierarchy or to a canvas shows in it at once.
+TEST_F(UiTest, TheCanvasListFollowsEveryChangeInDrawOrder) {
+  using eng::Canvas;
+  auto names = [this] {
+    std::string s;
+    for (Canvas* c : Ui().ScreenCanvases()) s += c->gameObject().Name() + " ";
+    return s;
+  };
+  eng::GameObject& top = MakeCanvas("top", 5);
+  eng::GameObject& group = MakeCanvas("group");
+  eng::GameObject& inner = UiWorld::Element("inner", group, {0, 0, 10, 10});
+  inner.AddComponent<Canvas>();
+  eng::GameObject& kept = MakeCanvas("kept");
+  eng::DontDestroyOnLoad(kept);
+  EXPECT_EQ(names(), "Canvas group kept top ");  // by order, then active scene before persistent, depth-first
+
+  top.GetComponent<Canvas>()->sortingOrder = -1;
+  EXPECT_EQ(names(), "top Canvas group kept ");
+  group.GetComponent<Canvas>()->SetEnabled(false);  // its inner canvas becomes a root
+  EXPECT_EQ(names(), "top Canvas inner kept ");
+  group.SetActive(false);
+  EXPECT_EQ(names(), "top Canvas kept ");
+  group.SetActive(true);
+  group.GetComponent<Canvas>()->SetEnabled(true);
+  Root().SetAsLastSibling();
+  EXPECT_EQ(names(), "top group Canvas kept ");
+  inner.SetParent(nullptr);
+  EXPECT_EQ(names(), "top group Canvas inner kept ");
+  eng::Destroy(group);  // gone at once, before the end of the frame frees it
+  EXPECT_EQ(names(), "top Canvas inner kept ");
+  eng::Destroy(*inner.GetComponent<Canvas>());
+  EXPECT_EQ(names(), "top Canvas kept ");
+  top.GetComponent<Canvas>()->renderMode = Canvas::Mode::WorldSpace;
+  EXPECT_EQ(names(), "Canvas kept ");
+  ASSERT_EQ(Ui().WorldCanvases().size(), 1u);
+  engine_.StepFrames(2);
+  EXPECT_EQ(names(), "Canvas kept ");
+}
