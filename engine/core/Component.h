@@ -33,9 +33,11 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The engine's own versions of the per-frame hooks only note that the class has none, so the frame loop
+  // stops calling them on this component.
+  virtual void FixedUpdate() { hooks_ &= ~kFixedUpdate; }
+  virtual void Update() { hooks_ &= ~kUpdate; }
+  virtual void LateUpdate() { hooks_ &= ~kLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(GameObject& /*other*/) {}
@@ -84,7 +86,10 @@ class Component : public Object {
   void TickRoutines(float dt, float unscaledDt, bool endOfFrame);
   void PruneRoutines();
 
+  enum : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
   GameObject* owner_ = nullptr;
+  uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;  // per-frame hooks the class may have
   bool enabled_ = true;
   bool awake_ = false;
   bool started_ = false;

@@ -26,9 +26,19 @@ Engine::~Engine() {
   TearDownScene(*persistent_);
   active_.reset();
   persistent_.reset();
-  while (!services_.empty()) services_.pop_back();  // newest first: later services may lean on earlier ones
+  while (!services_.empty()) {  // newest first: later services may lean on earlier ones
+    auto svc = std::move(services_.back());
+    services_.pop_back();
+    bySlot_[svc.first] = nullptr;  // no longer found while it and the older ones go
+    svc.second.reset();
+  }
   prefs_.reset();
   if (g_engine == this) g_engine = nullptr;
+}
+
+size_t Engine::NextServiceSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 Engine& Engine::Get() {
@@ -59,7 +69,7 @@ void Engine::StepSeconds(float seconds) {
   StepFrames(frames);
 }
 
-void Engine::ForEachComponent(const std::function<void(Component&)>& fn, bool activeOnly) {
+template <class Fn> void Engine::ForEachComponent(Fn&& fn, bool activeOnly) {
   for (Scene* scene : {persistent_.get(), active_.get()}) {
     size_t n = scene->objects_.size();  // objects created this pass wait for the next frame
     for (size_t i = 0; i < n && i < scene->objects_.size(); ++i) {
@@ -88,17 +98,17 @@ void Engine::Step(float unscaledDt) {
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnInput();
   RunStart();
   RunFixedSteps();
-  ForEachComponent([](Component& c) { if (c.started_ && c.enabled_) c.Update(); }, true);
+  ForEachComponent([](Component& c) { if ((c.hooks_ & Component::kUpdate) && c.started_ && c.enabled_) c.Update(); }, true);
   // Timers run on awake components whether or not their object is active; routines only on live ones.
   ForEachComponent([dt](Component& c) { if (c.awake_ && !c.timers_.empty()) c.TickTimers(dt); }, false);
-  ForEachComponent([dt, udt](Component& c) { c.TickRoutines(dt, udt, false); }, true);
+  ForEachComponent([dt, udt](Component& c) { if (!c.routines_.empty()) c.TickRoutines(dt, udt, false); }, true);
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnAnimate(dt, udt);
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnTweens(dt, udt);
-  ForEachComponent([](Component& c) { if (c.started_ && c.enabled_) c.LateUpdate(); }, true);
+  ForEachComponent([](Component& c) { if ((c.hooks_ & Component::kLateUpdate) && c.started_ && c.enabled_) c.LateUpdate(); }, true);
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnRender();
 
   inEndOfFrame_ = true;
-  ForEachComponent([dt, udt](Component& c) { c.TickRoutines(dt, udt, true); }, true);
+  ForEachComponent([dt, udt](Component& c) { if (!c.routines_.empty()) c.TickRoutines(dt, udt, true); }, true);
   mainThread_.Drain();
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnEndOfFrame();
   ProcessTimedDestroys();
@@ -141,7 +151,7 @@ void Engine::RunFixedSteps() {
     }
     time_.physicsAccumulator -= step;
     ++steps;
-    ForEachComponent([](Component& c) { if (c.started_ && c.enabled_) c.FixedUpdate(); }, true);
+    ForEachComponent([](Component& c) { if ((c.hooks_ & Component::kFixedUpdate) && c.started_ && c.enabled_) c.FixedUpdate(); }, true);
     for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnFixedStep(static_cast<float>(step));
   }
 }

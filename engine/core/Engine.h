@@ -75,18 +75,20 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
 
   // The engine service of type T, created on first use. T needs a constructor taking Engine&.
+  // Found by a number per service type, not by comparing types.
   template <class T> T& Service() {
-    for (auto& [type, svc] : services_)
-      if (type == std::type_index(typeid(T))) return static_cast<T&>(*svc);
-    auto svc = std::make_unique<T>(*this);
+    const size_t slot = ServiceSlot<T>();
+    if (slot < bySlot_.size() && bySlot_[slot]) return static_cast<T&>(*bySlot_[slot]);
+    auto svc = std::make_unique<T>(*this);  // its constructor may ask for the services it leans on first
     T& ref = *svc;
-    services_.emplace_back(std::type_index(typeid(T)), std::move(svc));
+    if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = svc.get();
+    services_.emplace_back(slot, std::move(svc));
     return ref;
   }
   template <class T> T* FindService() {
-    for (auto& [type, svc] : services_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(svc.get());
-    return nullptr;
+    const size_t slot = ServiceSlot<T>();
+    return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
   }
 
   // ---- scenes (used through SceneManager) ----
@@ -112,7 +114,7 @@ class Engine {
  private:
   void RunStart();
   void RunFixedSteps();
-  void ForEachComponent(const std::function<void(Component&)>& fn, bool activeOnly);
+  template <class Fn> void ForEachComponent(Fn&& fn, bool activeOnly);
   void ProcessTimedDestroys();
   void ProcessDestroys();
   void DestroyNow(GameObject& obj);
@@ -126,7 +128,13 @@ class Engine {
   std::unique_ptr<SettingsStore> prefs_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+  static size_t NextServiceSlot();
+  template <class T> static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+  std::vector<std::pair<size_t, std::unique_ptr<EngineService>>> services_;  // in creation order
+  std::vector<EngineService*> bySlot_;
 
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<Component>> pendingStart_;

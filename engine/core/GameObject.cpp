@@ -68,10 +68,9 @@ std::vector<GameObject*> GameObject::FindAllWithTag(const std::string& tag) {
   return out;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+  for (GameObject* ch : children_) ch->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool on) {
@@ -79,6 +78,7 @@ void GameObject::SetActive(bool on) {
   HierarchyChanged();
   bool was = ActiveInHierarchy();
   active_ = on;
+  RefreshActiveInHierarchy();
   bool now = ActiveInHierarchy();
   if (was != now) PropagateActive(now);
 }
@@ -158,6 +158,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   if (parent) parent->children_.push_back(this);
   else scene_->AddRoot(*this);
+  RefreshActiveInHierarchy();
 
   if (worldPositionStays) {
     transform.SetPosition(wp);

@@ -42,7 +42,8 @@ class GameObject : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date by SetActive and SetParent rather than worked out from the parents on every call.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool IsDestroyed() const { return destroyed_; }
 
@@ -120,6 +121,7 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> c);
   void Awaken(Component& c);  // OnCreate (+ OnEnable) if the object is live
   void PropagateActive(bool nowActive);
+  void RefreshActiveInHierarchy();  // this object and everything below it
   void MarkDestroyed();
   void ReleaseRefs() { KillRefs(); }
 
@@ -128,6 +130,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool isUi_ = false;
   bool destroyed_ = false;
   GameObject* parent_ = nullptr;

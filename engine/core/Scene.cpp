@@ -20,6 +20,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   owner.objects_.push_back(std::move(obj));
   if (parent) {
     ref.parent_ = parent;
+    ref.activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(&ref);
   } else {
     owner.roots_.push_back(&ref);
