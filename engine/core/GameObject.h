@@ -39,7 +39,12 @@ class GameObject : public Object {
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer != layer_) ++layerVersion_;
+    layer_ = layer;
+  }
+  // Moves on whenever any object changes layer.
+  static uint64_t LayerVersion() { return layerVersion_; }
 
   bool ActiveSelf() const { return active_; }
   // Kept up to date by SetActive and SetParent rather than worked out from the parents on every call.
@@ -113,6 +118,7 @@ class GameObject : public Object {
 
  private:
   static inline uint64_t hierarchyVersion_ = 0;
+  static inline uint64_t layerVersion_ = 0;
 
   friend class Scene;
   friend class Engine;

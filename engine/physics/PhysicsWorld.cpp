@@ -122,6 +122,7 @@ void PhysicsWorld::Register(BoxCollider& collider) {
   if (!collider.registered_) {
     colliders_.emplace_back(&collider);
     collider.registered_ = true;
+    ++collidersVersion_;
   }
   collider.shapeDirty_ = true;
   dirty_ = true;
@@ -132,6 +133,7 @@ void PhysicsWorld::Unregister(BoxCollider& collider) {
   if (collider.registered_) {
     std::erase_if(colliders_, [&collider](const Ref<BoxCollider>& r) { return r.Get() == &collider || !r; });
     collider.registered_ = false;
+    ++collidersVersion_;
   }
 }
 

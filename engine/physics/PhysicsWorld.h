@@ -65,6 +65,10 @@ class PhysicsWorld : public EngineService {
   const Stats& GetStats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
   int SimulatedBodyCount() const;
+  // Every collider taking part (enabled on a live object), and a number that moves on when one joins or leaves,
+  // so a list drawn from them (the static platforms under the shadows) is made again only then.
+  const std::vector<Ref<BoxCollider>>& Colliders() const { return colliders_; }
+  uint64_t CollidersVersion() const { return collidersVersion_; }
 
   // ---- used by Body and BoxCollider ----
   void Register(Body& body);
@@ -94,6 +98,7 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<ContactRecorder> recorder_;
   std::vector<Ref<Body>> bodies_;
   std::vector<Ref<BoxCollider>> colliders_;
+  uint64_t collidersVersion_ = 0;
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b do not collide
   bool dirty_ = true;
   bool refilter_ = false;

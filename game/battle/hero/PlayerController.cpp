@@ -16,6 +16,7 @@
 #include "game/battle/hero/BarHpController.h"
 #include "game/battle/hero/EffectPlayerController.h"
 #include "game/battle/hero/SkillUIController.h"
+#include "game/battle/units/ShadowGround.h"
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -134,10 +135,7 @@ void PlayerController::PlaceShadow() {
   eng::GameObject* shadow = Shadow.Get();
   if (!shadow) return;
   const eng::Vec2 pos = gameObject().transform.Position();
-  auto hit = eng::Physics::BoxCast(pos + kShadowCastFrom, kShadowCastSize, 0, {0, -1}, kShadowCastLength,
-                                   eng::Layers::MaskOf(eng::Layers::Platform));
-  if (!hit) return;
-  eng::GameObject* ground = hit->object.Get();
+  eng::GameObject* ground = ShadowGround::Below(pos + kShadowCastFrom, kShadowCastSize, kShadowCastLength);
   if (!ground) return;
   const float groundY = ground->transform.Position().y;
   shadow->transform.SetPosition({pos.x, groundY});

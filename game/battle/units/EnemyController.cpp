@@ -20,6 +20,7 @@
 #include "game/battle/combat/HitTargetController.h"
 #include "game/battle/combat/ItemDrop.h"
 #include "game/battle/hero/BarHpController.h"
+#include "game/battle/units/ShadowGround.h"
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -218,10 +219,9 @@ void EnemyController::PlaceShadow() {
   eng::GameObject* shadow = Shadow.Get();
   if (!shadow) return;
   Vec2 pos = transform().Position();
-  auto hit = eng::Physics::BoxCast(pos + Vec2{0, kShadowProbeLift}, kShadowProbe, 0, {0, -1}, kShadowProbeLength,
-                                   eng::Layers::MaskOf(eng::Layers::Platform));
-  if (!hit || !hit->object) return;
-  float platformY = hit->object->transform.Position().y;
+  eng::GameObject* ground = ShadowGround::Below(pos + Vec2{0, kShadowProbeLift}, kShadowProbe, kShadowProbeLength);
+  if (!ground) return;
+  float platformY = ground->transform.Position().y;
   shadow->transform.SetPosition({pos.x, platformY + kShadowLift});
   float s = 2 - 0.25f * std::fabs(pos.y - platformY);
   shadow->transform.SetLocalScale({s, s});
