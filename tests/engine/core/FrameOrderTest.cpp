@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,53 @@ TEST_F(FrameOrder, InactiveObjectWakesOnFirstActivationAndStartsThen) {
   g_log.clear();
   o.SetActive(false);
   EXPECT_EQ(g_log, (std::vector<std::string>{"p:disable"}));
+}
+
+TEST_F(FrameOrder, AComponentHiddenInItsFirstFrameStartsOnceWhenShown) {
+  struct Case {
+    const char* name;
+    void (*show)(GameObject&, Probe&, bool);
+  };
+  const Case cases[] = {
+      {"SetActive", [](GameObject& o, Probe&, bool on) { o.SetActive(on); }},
+      {"SetEnabled", [](GameObject&, Probe& p, bool on) { p.SetEnabled(on); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_log.clear();
+    GameObject& o = GameObject::Create("hidden");
+    Probe& p = o.AddComponent<Probe>();
+    c.show(o, p, false);  // in the frame it was added, before its start
+    E().Step(0.01f);
+    E().Step(0.01f);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p:start"), 0);
+    c.show(o, p, true);
+    E().Step(0.01f);
+    E().Step(0.01f);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p:start"), 1);
+    Destroy(o);
+    E().Step(0.01f);
+  }
+}
+
+TEST_F(FrameOrder, ReactivatingAParentLeavesAnInactiveChildAsleep) {
+  GameObject& parent = GameObject::Create("parent");
+  GameObject& woke = GameObject::Create("woke");
+  GameObject& never = GameObject::Create("never");
+  woke.SetParent(&parent);
+  never.SetParent(&parent);
+  woke.AddComponent<Probe>().tag = "woke";
+  never.SetActive(false);
+  never.AddComponent<Probe>().tag = "never";
+  E().Step(0.01f);
+  woke.SetActive(false);
+  g_log.clear();
+  parent.SetActive(false);
+  parent.SetActive(true);
+  E().Step(0.01f);
+  EXPECT_EQ(g_log, std::vector<std::string>{});
+  EXPECT_FALSE(woke.ActiveInHierarchy());
+  EXPECT_FALSE(never.ActiveInHierarchy());
 }
 
 TEST_F(FrameOrder, ConstructionScopeDefersWakeUntilFieldsAreSet) {

@@ -62,6 +62,23 @@ TEST_F(QueryTest, BoxCastReturnsNearestHitOnMaskedLayers) {
   }
 }
 
+TEST_F(QueryTest, OverlapsListTheNearestColliderFirst) {
+  struct Case {
+    float x;  // centre of a probe that covers both platforms
+    const char* first;
+  };
+  for (Case c : {Case{3.6f, "near"}, Case{6.4f, "far"}}) {
+    SCOPED_TRACE(c.x);
+    const int platforms = Layers::MaskOf(Layers::Platform);
+    auto all = Physics::OverlapBoxAll({c.x, 0}, {4, 1}, 0, platforms);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->gameObject().Name(), c.first);
+    Ref<BoxCollider> one = Physics::OverlapBox({c.x, 0}, {4, 1}, 0, platforms);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->gameObject().Name(), c.first);
+  }
+}
+
 TEST_F(QueryTest, TriggersCanBeLeftOutOfQueries) {
   Physics::SetQueriesHitTriggers(false);
   EXPECT_EQ(NameOf(Physics::Raycast({0, 0}, {1, 0}, 20, Layers::MaskOf(Layers::Item))), "-");

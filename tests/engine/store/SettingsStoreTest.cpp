@@ -132,6 +132,8 @@ TEST_F(SettingsStoreTest, WritesAreBufferedUntilCommit) {
     store.Remove("gone");
     store.SetInt("kept", 10);
     ASSERT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Has("gone")) << "a committed removal stays removed in the same run";
+    EXPECT_EQ(store.Keys(), std::vector<std::string>{"kept"});
     EXPECT_TRUE(store.Commit());  // nothing pending is still a successful save
   }
   SettingsStore store(dir_);

@@ -79,6 +79,15 @@ TEST_F(GameManagerTest, ResetsUndoEveryChange) {
   EXPECT_FALSE(G::isWin);
 }
 
+TEST_F(GameManagerTest, ANewProfileStartsWithoutQuests) {
+  for (auto* list : {&DataController::ListSystemQuest, &DataController::ListQuestDaily}) {
+    list->push_back(QuestMain::Create(0, 1, 2, 0));
+    G::ResetProfile();
+    EXPECT_TRUE(DataController::ListSystemQuest.empty());
+    EXPECT_TRUE(DataController::ListQuestDaily.empty());
+  }
+}
+
 TEST_F(GameManagerTest, InitialArrayIsTheFreshValueEvenAfterAChange) {
   G::levelWeapon = {7};
   EXPECT_EQ(G::InitialArray(G::levelWeapon), (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0}));

@@ -122,6 +122,11 @@ TEST_F(HeroDamageTest, LowHealthShowsTheWarningAndDeathLosesTheBattle) {
   EXPECT_EQ(Anim(), "die");
   EXPECT_NEAR(HeroPos().y, at.y, 0.01f);
   EXPECT_NEAR(HeroPos().x, at.x, 0.01f);
+  // ... and it does not regenerate.
+  const float fallen = hero->currentHealth;
+  engine.StepSeconds(5);
+  EXPECT_FLOAT_EQ(hero->currentHealth, fallen);
+  EXPECT_LE(hero->currentHealth, 0);
 }
 
 }  // namespace

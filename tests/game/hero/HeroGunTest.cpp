@@ -134,6 +134,12 @@ TEST_F(HeroGunTest, ThePowerStateSpendsNoBulletsAndLastsFifteenSecondsFromTheFir
   EXPECT_FLOAT_EQ(hero->skeletonPlayer()->TimeScale(), 1);
   Shoot();
   EXPECT_LT(eff->countBullet, 60);
+
+  // A fresh potion gets its whole 15 s: the ignored one at 8 s ends nothing of it.
+  engine.StepSeconds(1.7f);
+  hero->BuffMana();
+  engine.StepSeconds(9);
+  EXPECT_TRUE(hero->isPower) << "25 s, nine into the power state begun at 16 s";
 }
 
 TEST_F(HeroGunTest, ATrialSwordReplacesTheSwordFormAndItsDamage) {

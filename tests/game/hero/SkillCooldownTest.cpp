@@ -110,7 +110,9 @@ TEST_F(SkillCooldownTest, ARestartRunsOneCountdownNotTwo) {
   // One countdown from the restart: about 15 s left, not 10 (two ticking chains).
   EXPECT_NEAR(bar.countTimeSkill1, 14.9f, 0.11f);
   EXPECT_FALSE(bar.btnSkill1->Interactable());
-  engine.StepSeconds(15.1f);
+  engine.StepSeconds(11);
+  EXPECT_FALSE(bar.btnSkill1->Interactable()) << "21 s: the replaced countdown would have ended at 20 s";
+  engine.StepSeconds(4.1f);
   EXPECT_TRUE(bar.btnSkill1->Interactable());
 }
 

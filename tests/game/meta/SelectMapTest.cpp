@@ -182,17 +182,26 @@ TEST_F(SelectMapTest, APlainStarRewardPaysOnceAndMovesUpTheLadder) {
 }
 
 TEST_F(SelectMapTest, TwoDialogsForOneRewardPayOnce) {
-  SetStars(40);
-  Enter("SelectMap");
-  int coin = G::totalCoin;
-  ASSERT_TRUE(Click("btnReceive"));
-  ASSERT_TRUE(Click("btnReceive"));
-  std::vector<eng::Ref<eng::GameObject>> dialogs;
-  for (StarRewardConfirm* d : eng::FindObjectsOfType<StarRewardConfirm>()) dialogs.emplace_back(&d->gameObject());
-  ASSERT_EQ(dialogs.size(), 2u);
-  for (auto& d : dialogs) ASSERT_TRUE(Click("btnCollect", d.Get()));
-  EXPECT_EQ(G::totalCoin, coin + 5000) << "the second dialog was for the reward already taken";
-  EXPECT_EQ(G::bonusStars, 1);
+  StartServices();
+  // The answer on the first dialog; the second is a plain collect.
+  for (const char* first : {"btnCollect", "btnCollectX2"}) {
+    SCOPED_TRACE(first);
+    SetStars(40);
+    G::bonusStars = 0;
+    Enter("SelectMap");
+    engine_.StepSeconds(0.6f);
+    int coin = G::totalCoin;
+    ASSERT_TRUE(Click("btnReceive"));
+    ASSERT_TRUE(Click("btnReceive"));
+    std::vector<eng::Ref<eng::GameObject>> dialogs;
+    for (StarRewardConfirm* d : eng::FindObjectsOfType<StarRewardConfirm>()) dialogs.emplace_back(&d->gameObject());
+    ASSERT_EQ(dialogs.size(), 2u);
+    ASSERT_TRUE(Click(first, dialogs[0].Get()));
+    ASSERT_TRUE(Click("btnCollect", dialogs[1].Get()));
+    engine_.StepSeconds(1.5f);  // a video started on the first dialog ends after the plain collect
+    EXPECT_EQ(G::totalCoin, coin + 5000) << "the second answer was for the reward already taken";
+    EXPECT_EQ(G::bonusStars, 1);
+  }
 }
 
 TEST_F(SelectMapTest, AWatchedVideoDoublesTheRewardAlsoTheNinth) {

@@ -324,6 +324,29 @@ TEST_F(EnemyTest, HitsRollCriticalsAndARandomFactor) {
   EXPECT_EQ(Skeleton(e).Tint(), eng::Color::White());
 }
 
+TEST_F(EnemyTest, ARollAboveEightyIsCritical) {
+  GameManager::stage = 104;
+  EnemyController& e = Enemy(17, {0, 0});
+  engine.StepFrames(1);
+  struct Case {
+    int roll;
+    bool critical;
+  };
+  for (Case c : {Case{80, false}, Case{81, true}}) {
+    SCOPED_TRACE(c.roll);
+    // Draw until the next 0..99 roll, the one the hit makes, is the wanted one.
+    for (int i = 0; i < 10000; ++i) {
+      eng::Rng peek = engine.Rng();
+      if (peek.Range(0, 100) == c.roll) break;
+      engine.Rng().Range(0, 100);
+    }
+    ASSERT_EQ(eng::Rng(engine.Rng()).Range(0, 100), c.roll);
+    e.get_hitPlayer(100, true);
+    ASSERT_FALSE(ear->hits.empty());
+    EXPECT_EQ(ear->hits.back().critical, c.critical);
+  }
+}
+
 TEST_F(EnemyTest, GhostsAndTheDeadIgnoreHits) {
   EnemyController& e = Enemy(0, {0, 0});
   engine.StepFrames(1);
