@@ -62,7 +62,7 @@ void Strong(int stageNumber) {
   SetAt(G::levelWeapon, 7, 10);
   SetAt(G::levelSkillHero, 2, 5);
   SetAt(G::levelSkillHero, 3, 5);
-  G::itemSupport = {3, 3};
+  G::itemSupport = {3, 3, 1};
 }
 
 struct Preset {

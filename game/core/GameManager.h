@@ -40,7 +40,7 @@ class GameManager {
   static inline std::vector<int> levelWeapon = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0};  // first sword and gun owned
   static inline std::vector<int> levelPet = std::vector<int>(5, 0);      // 0 = locked
   static inline std::vector<int> levelTierPet = std::vector<int>(5, 0);  // tier 0-5
-  static inline std::vector<int> itemSupport = {1, 1};                   // [0] health, [1] mana potions
+  static inline std::vector<int> itemSupport = {1, 1, 0};  // [0] health, [1] mana potions, [2] ally calls
   static inline std::vector<int> idPieceShop = std::vector<int>(6, -1);  // piece id per slot; -1 empty
   static inline std::vector<int> soldOutPieceShop = std::vector<int>(6, 0);
   static inline std::vector<int> _promoPack = std::vector<int>(6, 0);    // 1 = pack bought

@@ -37,7 +37,7 @@ TEST_F(GameManagerTest, FreshProfileIsTheNewPlayersProfile) {
   EXPECT_EQ(G::levelTierHero, (std::vector<int>{1, 0, 0, 0}));
   EXPECT_EQ(G::levelSkillHero, std::vector<int>(8, 1));
   EXPECT_EQ(G::levelWeapon, (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
-  EXPECT_EQ(G::itemSupport, (std::vector<int>{1, 1}));
+  EXPECT_EQ(G::itemSupport, (std::vector<int>{1, 1, 0}));
   EXPECT_EQ(G::idPieceShop, std::vector<int>(6, -1));
   EXPECT_EQ(G::soldOutPieceShop, std::vector<int>(6, 0));
   EXPECT_EQ(G::_promoPack, std::vector<int>(6, 0));

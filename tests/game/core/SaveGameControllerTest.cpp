@@ -88,7 +88,7 @@ void PlayALot() {
   ramp(G::levelWeapon, 1);
   ramp(G::levelPet, 1);
   ramp(G::levelTierPet, 1);
-  G::itemSupport = {0, 9};
+  G::itemSupport = {0, 9, 4};
   for (size_t i = 0; i < G::key_star.size(); ++i) G::key_star[i] = static_cast<int>(i % 4);
   for (size_t i = 0; i < G::BonusStage.size(); ++i) G::BonusStage[i] = static_cast<int>(i % 2);
   G::BonusDailyRewards = {2, 2, 2, 1, 0, 0, 0};
@@ -230,7 +230,8 @@ TEST_F(SaveGameControllerTest, ArrayLengthsOnLoad) {
   const std::vector<Case> cases = {
       {"levelHero", {5}, &G::levelHero, {5, 0, 0, 0}, true},
       {"idPieceShop", {3, 4}, &G::idPieceShop, {3, 4, -1, -1, -1, -1}, true},
-      {"itemSupport", {}, &G::itemSupport, {1, 1}, true},
+      {"itemSupport", {}, &G::itemSupport, {1, 1, 0}, true},
+      {"itemSupport", {4, 5}, &G::itemSupport, {4, 5, 0}, true},  // saved before the ally call existed
       {"key_star", longStars, &G::key_star, longStars, false},  // a longer array is kept as saved
       {"levelWeapon", {2, 0, 0, 0, 0, 3, 0, 0, 0, 0}, &G::levelWeapon, {2, 0, 0, 0, 0, 3, 0, 0, 0, 0}, false},
   };

@@ -68,7 +68,7 @@ std::vector<ArrayRule> ArrayRules() {
       {"pieceHero", &G::pieceHero, 4, 0, kAny},       {"levelHero", &G::levelHero, 4, 0, kAny},
       {"levelTierHero", &G::levelTierHero, 4, 0, 5},  {"levelSkillHero", &G::levelSkillHero, 8, 1, kAny},
       {"levelWeapon", &G::levelWeapon, 10, 0, kAny},  {"levelPet", &G::levelPet, 5, 0, kAny},
-      {"levelTierPet", &G::levelTierPet, 5, 0, 5},    {"itemSupport", &G::itemSupport, 2, 0, kAny},
+      {"levelTierPet", &G::levelTierPet, 5, 0, 5},    {"itemSupport", &G::itemSupport, 3, 0, kAny},
       {"idPieceShop", &G::idPieceShop, 6, -1, 18},    {"soldOutPieceShop", &G::soldOutPieceShop, 6, 0, 1},
       {"_promoPack", &G::_promoPack, 6, 0, 1},        {"key_star", &G::key_star, 105, 0, 3},
       {"BonusStage", &G::BonusStage, 105, 0, 1},      {"BonusDailyRewards", &G::BonusDailyRewards, 7, 0, 2},
