@@ -1,5 +1,6 @@
 #include "platform/Device.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
@@ -7,13 +8,12 @@ namespace {
 const int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 std::string SystemLanguageCode() {
-  // LANG looks like "th_TH.UTF-8"; the first two letters are the language.
+  // LANG looks like "th_TH.UTF-8"; the part before the region is the language.
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
-    if (v && std::isalpha(static_cast<unsigned char>(v[0])) && std::isalpha(static_cast<unsigned char>(v[1]))) {
-      std::string code{static_cast<char>(std::tolower(v[0])), static_cast<char>(std::tolower(v[1]))};
-      if (code != "c" && code != "po") return code;  // "C" and "POSIX" say nothing about the language
-    }
+    if (!v) continue;
+    std::string code = Device::NormalizeLanguageCode(v);
+    if (!code.empty()) return code;
   }
   return "en";
 }
@@ -30,6 +30,21 @@ std::tm ToTm(const LocalDateTime& t) {
 }
 
 }  // namespace
+
+std::string Device::NormalizeLanguageCode(const std::string& code) {
+  std::string out;
+  for (char ch : code) {
+    if (!std::isalpha(static_cast<unsigned char>(ch))) break;  // "_TH", "-TH", ".UTF-8", "@euro" follow it
+    out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+  }
+  if (out == "c" || out == "posix") return "";  // the neutral locales say nothing about the language
+  return out;
+}
+
+void Device::SetLanguageCode(const std::string& code) {
+  languageCode_ = NormalizeLanguageCode(code);
+  if (languageCode_.empty()) languageCode_ = "en";
+}
 
 LocalDateTime LocalDateTime::FromTm(const std::tm& tm) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec < 59 ? tm.tm_sec : 59};

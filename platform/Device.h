@@ -25,7 +25,10 @@ class Device {
 
   // ISO 639-1 code of the system language ("en", "th", "id", "vi", ...).
   const std::string& LanguageCode() const { return languageCode_; }
-  void SetLanguageCode(std::string code) { languageCode_ = std::move(code); }
+  // Takes any common spelling ("TH", "th-TH", "th_TH.UTF-8"); one that names no language reads as "en".
+  void SetLanguageCode(const std::string& code);
+  // The lower-case language part of a code or locale name: "th" for all of the above; "" for none ("C").
+  static std::string NormalizeLanguageCode(const std::string& code);
 
   // The local date-time now: the system clock, unless a test or --date pinned it. A pinned clock stands still
   // until AdvanceClock moves it, so hourly and daily rules can be tested exactly.

@@ -19,7 +19,8 @@ constexpr const char* kDismiss[] = {
 // Reward and offer windows of the hub and the map: take the reward, or close the offer.
 constexpr const char* kWindows[] = {"btnCollect", "btnClose", "btnCancel"};
 // The pause and outcome screens of a battle, in order of preference: home after a battle, to spend its pay.
-constexpr const char* kBattleScreens[] = {"btnContinue", "btnHome", "btnNext"};
+// The booster offer (also dropped by the support plane) is declined.
+constexpr const char* kBattleScreens[] = {"btnContinue", "btnHome", "btnNext", "btnCancel"};
 
 std::string FirstPressable(std::initializer_list<std::string> names) {
   for (const std::string& n : names)

@@ -9,6 +9,10 @@
 #include "game/battle/hero/SkillUIController.h"
 #include "game/battle/units/EnemyController.h"
 #include "game/battle/units/PetController.h"
+#include "game/battle/units/PlaneSupport.h"
+#include "game/battle/units/UnitController.h"
+#include "game/core/App.h"
+#include "game/services/AdsController.h"
 #include "game/core/AudioController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/battle/combat/AllyHitReceiver.h"
@@ -66,7 +70,19 @@ void BattleLinks::Reset() {
   petFollow = [](eng::GameObject& pet, eng::GameObject& hero) {
     if (PetController* p = pet.GetComponent<PetController>()) p->_Player = hero;
   };
-  planeDriver = nullptr;
+  planeDriver = [](eng::GameObject& plane, UIGamePlay& driver) {
+    if (PlaneSupport* p = plane.GetComponent<PlaneSupport>()) p->_UIGamePlay = &driver;
+  };
+  allyInit = [](eng::GameObject& unit, eng::GameObject& hero, UIGamePlay& driver) {
+    UnitController* u = unit.GetComponent<UnitController>();
+    if (!u) return;
+    u->_UIGamePlay = &driver;
+    if (PlayerController* pc = hero.GetComponent<PlayerController>()) u->maxClamp = pc->maxClamp;
+  };
+  rewardedVideoReady = [] {
+    AdsController* ads = App::Ad.Get();
+    return ads && ads->IsRewardedAdReady();
+  };
   damageNumber = [](eng::GameObject& number, int damage) {
     if (TextBlood* t = number.GetComponent<TextBlood>()) t->SetValue(damage);
   };

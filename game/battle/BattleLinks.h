@@ -41,6 +41,8 @@ class BattleLinks : public eng::EngineService {
   // ---- companions and overlays ----
   std::function<void(eng::GameObject& pet, eng::GameObject& hero)> petFollow;
   std::function<void(eng::GameObject& plane, UIGamePlay& driver)> planeDriver;
+  std::function<void(eng::GameObject& unit, eng::GameObject& hero, UIGamePlay& driver)> allyInit;  // UnitController
+  std::function<bool()> rewardedVideoReady;
   std::function<void(eng::GameObject& number, int damage)> damageNumber;      // TextBlood.SetValue
   std::function<void(eng::GameObject& winScreen, int stars, eng::GameObject* pointMid)> winScreen;
   std::function<void(eng::GameObject& offer, UIGamePlay& driver)> boosterOffer;

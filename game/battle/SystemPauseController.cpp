@@ -1,12 +1,13 @@
 #include "game/battle/SystemPauseController.h"
 
 #include "engine/core/Engine.h"
+#include "game/battle/OverlaySlide.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 
 void SystemPauseController::OnclickContinue() {
   eng::Time::SetTimeScale(1);
-  eng::Destroy(gameObject());
+  OverlaySlide::CloseOverlay(gameObject());
 }
 
 void SystemPauseController::OnclickHome() {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
+#include "game/battle/OverlaySlide.h"
 #include "game/battle/UIGamePlay.h"
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
@@ -84,7 +85,7 @@ void SystemWatchAdsGamePlay::OnclickCancel() {
 
 void SystemWatchAdsGamePlay::Close() {
   eng::Time::SetTimeScale(1);
-  eng::Destroy(gameObject());
+  OverlaySlide::CloseOverlay(gameObject());
 }
 
 void SystemWatchAdsGamePlay::Notice(const std::string& message) {

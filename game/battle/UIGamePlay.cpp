@@ -1,5 +1,6 @@
 #include "game/battle/UIGamePlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -33,6 +34,7 @@ constexpr float kOutcomeDelay = 2;        // game seconds from the end to the ou
 constexpr float kStopGameDelay = 0.5f;    // tutorial: from the first jump to the double-jump pointer
 eng::Vec2 kPetOffset{-1, 0.5f};
 eng::Vec2 kPlaneStart{-10, -0.5f};
+constexpr float kPlaneDelay = 5;
 
 // Keeps an interface element where it shows on screen while it moves under another parent.
 void ReparentOnScreen(eng::GameObject& element, eng::GameObject& parent) {
@@ -144,6 +146,8 @@ void UIGamePlay::OnStart() {
   if (eng::Text* t = textCoin.Get()) t->SetText(std::to_string(GameManager::totalCoin));
   if (eng::Text* t = textGem.Get()) t->SetText(std::to_string(GameManager::totalGem));
 
+  if (GameManager::Tutorial >= kTourDone) StartRoutine(AutoPlane());  // one plane a battle
+
   if (GameManager::Tutorial == 0) {
     if (eng::GameObject* pause = btnPause.Get()) pause->SetActive(false);
     if (SpawnEnemy* spawner = _SpawnEnemy.Get()) spawner->StopInstance();
@@ -164,7 +168,8 @@ eng::Routine UIGamePlay::StartWithoutTutorial() {
 void UIGamePlay::Update() {
   if (eng::AudioSource* music = AudioGamePlay.Get()) music->SetMute(GameManager::key_sound == 0);
   if (eng::GameObject* hero = Hero())
-    if (auto& health = BattleLinks::Get().heroHealth) BattleRecord::Get().heroHealth = health(*hero);
+    if (auto& health = BattleLinks::Get().heroHealth)
+      BattleRecord::Get().heroHealth = std::max(0.f, health(*hero));  // a killing blow overshoots below 0
 }
 
 // ---- damage numbers and the gold counter ----
@@ -203,8 +208,13 @@ void UIGamePlay::GetCoin(const EventParam&) {
 void UIGamePlay::OnclickItemSupport(int idSupport) {
   ButtonSound();
   auto& items = GameManager::itemSupport;
-  if (idSupport < 0 || idSupport >= static_cast<int>(items.size()) || idSupport > 1) return;
+  if (idSupport < 0 || idSupport >= static_cast<int>(items.size()) || idSupport > 2) return;
   if (items[idSupport] <= 0) return;
+  if (idSupport == 2) {
+    if (CallAlly()) --items[idSupport];  // nothing is spent when no ally could be placed
+    ShowItemTexts();
+    return;
+  }
   --items[idSupport];
   if (idSupport == 1) {
     BuffMana();
@@ -220,6 +230,15 @@ void UIGamePlay::ShowItemTexts() {
   for (size_t i = 0; i < textItemSupport.size(); ++i)
     if (eng::Text* t = textItemSupport[i].Get())
       t->SetText("x" + std::to_string(i < GameManager::itemSupport.size() ? GameManager::itemSupport[i] : 0));
+}
+
+bool UIGamePlay::CallAlly() {
+  eng::GameObject* hero = Hero();
+  if (!hero) return false;
+  eng::GameObject* unit = eng::Assets::Instantiate("UIGamePlay/AllyUnit", hero->transform.Position() + kAllyOffset);
+  if (!unit) return false;
+  if (auto& init = BattleLinks::Get().allyInit) init(*unit, *hero, *this);
+  return true;
 }
 
 void UIGamePlay::BuffHp() {
@@ -257,6 +276,7 @@ void UIGamePlay::OnclickBooster() {
   ButtonSound();
   if (eng::GameObject* booster = btnBooster.Get())
     if (eng::GameObject* dot = booster->FindChild("point_red")) dot->SetActive(false);
+  boosterUsed = true;
   ShowUIAdsVideo();
 }
 
@@ -427,8 +447,29 @@ void UIGamePlay::ShakeCamera(int idPreset) {
 void UIGamePlay::SpawnPlaneSupport() { StartRoutine(PlaneRoutine()); }
 
 eng::Routine UIGamePlay::PlaneRoutine() {
-  co_await eng::Wait(5);
-  if (planeSupport.empty()) co_return;
+  co_await eng::Wait(kPlaneDelay);
+  CreatePlane();
+}
+
+bool UIGamePlay::PlaneWanted() const {
+  if (GameManager::Tutorial < kTourDone || boosterUsed || GameManager::isWin) return false;
+  auto& ready = BattleLinks::Get().rewardedVideoReady;
+  return ready && ready();
+}
+
+eng::Routine UIGamePlay::AutoPlane() {
+  co_await eng::Wait(kPlaneDelay);
+  // A video may still be loading when the battle opens: the plane waits for one, and is not sent once the
+  // booster has been used or the battle is over.
+  while (!PlaneWanted()) {
+    if (boosterUsed || GameManager::isWin) co_return;
+    co_await eng::Wait(1);
+  }
+  CreatePlane();
+}
+
+void UIGamePlay::CreatePlane() {
+  if (planeSupport.empty()) return;
   if (eng::GameObject* plane = eng::Assets::Instantiate(planeSupport, kPlaneStart))
     if (auto& drive = BattleLinks::Get().planeDriver) drive(*plane, *this);
 }

@@ -46,7 +46,7 @@ class UIGamePlay : public eng::Component {
   // ---- HUD elements (set with the scene) ----
   eng::Ref<eng::Image> IconHero;
   eng::Ref<eng::Image> StartPanel;
-  std::array<eng::Ref<eng::Text>, 2> textItemSupport;
+  std::array<eng::Ref<eng::Text>, 3> textItemSupport;  // counts of the health, mana and ally-call items
   eng::Ref<eng::Text> textStage;
   eng::Ref<eng::Text> textCoin;
   eng::Ref<eng::Text> textGem;
@@ -86,6 +86,7 @@ class UIGamePlay : public eng::Component {
   int star = 0;
   float _size = 0;
   eng::Ref<eng::GameObject> tu;  // the tutorial overlay now shown
+  bool boosterUsed = false;      // the booster button was pressed in this battle
 
   float runSize() const { return _size; }
   void runSize(float size);
@@ -126,8 +127,11 @@ class UIGamePlay : public eng::Component {
   void AfterTutorialSkill1();
   void AfterTutorialSpecial();
 
-  // Available to the scene: the support plane flies in 5 s after the call.
+  // The support plane flies in 5 s after the call. After the guided tour a battle sends one itself, 5 s in
+  // or as soon as a rewarded video is ready after that, unless the booster has been used.
   void SpawnPlaneSupport();
+  static constexpr int kTourDone = 20;                // the tutorial step from which the plane comes
+  static constexpr eng::Vec2 kAllyOffset{-1.2f, 0.4f};  // where a called ally appears, from the hero's feet
 
   void OnCreate() override;
   void OnEnable() override;
@@ -151,6 +155,10 @@ class UIGamePlay : public eng::Component {
   eng::Routine EndStop();
   eng::Routine InstanceEnemiesRoutine();
   eng::Routine PlaneRoutine();
+  eng::Routine AutoPlane();
+  bool PlaneWanted() const;
+  void CreatePlane();
+  bool CallAlly();
   eng::Routine StartWithoutTutorial();
 
 };

@@ -9,8 +9,14 @@ QuestMain* FindById(std::vector<QuestMain>& list, int id) {
   return it == list.end() ? nullptr : &*it;
 }
 
+// Gives every quest id below `count` a record, in id order among the others: a list that lost a record in
+// the middle gets a fresh one in its place, and the records it kept are left as they are.
 void TopUp(std::vector<QuestMain>& list, int count) {
-  for (int id = static_cast<int>(list.size()); id < count; ++id) list.push_back(QuestMain::Create(id, 0, 0, 0));
+  for (int id = 0; id < count; ++id) {
+    if (FindById(list, id)) continue;
+    auto at = std::find_if(list.begin(), list.end(), [id](const QuestMain& q) { return q.idQuest > id; });
+    list.insert(at, QuestMain::Create(id, 0, 0, 0));
+  }
 }
 
 }  // namespace

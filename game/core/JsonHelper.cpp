@@ -22,3 +22,7 @@ std::optional<nlohmann::ordered_json> JsonHelper::ParseItems(const std::string& 
 }
 
 void JsonHelper::Reject(const std::string& why) { eng::Log::Warn("JsonHelper: record list refused: ", why); }
+
+void JsonHelper::Skipped(size_t skipped, size_t total, const std::string& firstWhy) {
+  eng::Log::Warn("JsonHelper: ", skipped, " of ", total, " records unreadable and left out (", firstWhy, ")");
+}

@@ -16,20 +16,25 @@ class JsonHelper {
     return Dump(std::move(items), prettyPrint);
   }
 
-  // The records held in "Items", or nullopt (logged) when the text is not such an object or a record does not
-  // read as a T. Compact and indented text are both accepted.
+  // The readable records held in "Items", or nullopt (logged) when the text is not such an object. A record
+  // that does not read as a T is left out, so one damaged record costs only itself; one line logs how many
+  // were. Compact and indented text are both accepted.
   template <class T>
   static std::optional<std::vector<T>> FromJson(const std::string& json) {
     std::optional<nlohmann::ordered_json> items = ParseItems(json);
     if (!items) return std::nullopt;
     std::vector<T> out;
     out.reserve(items->size());
-    try {
-      for (const auto& record : *items) out.push_back(record.template get<T>());
-    } catch (const std::exception& e) {
-      Reject(e.what());
-      return std::nullopt;
+    size_t skipped = 0;
+    std::string firstWhy;
+    for (const auto& record : *items) {
+      try {
+        out.push_back(record.template get<T>());
+      } catch (const std::exception& e) {
+        if (skipped++ == 0) firstWhy = e.what();
+      }
     }
+    if (skipped > 0) Skipped(skipped, items->size(), firstWhy);
     return out;
   }
 
@@ -37,4 +42,5 @@ class JsonHelper {
   static std::string Dump(nlohmann::ordered_json items, bool prettyPrint);
   static std::optional<nlohmann::ordered_json> ParseItems(const std::string& json);
   static void Reject(const std::string& why);
+  static void Skipped(size_t skipped, size_t total, const std::string& firstWhy);
 };

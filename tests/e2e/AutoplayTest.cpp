@@ -2,6 +2,8 @@
 // touches a player has, and without --stage it finds its own way from the title screen into the battles.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/store/SettingsStore.h"
 #include "tests/e2e/GameRun.h"
 
@@ -29,9 +31,12 @@ TEST(AutoplayE2E, WinsTheFirstStageOnAFreshProfile) {
 
 TEST(AutoplayE2E, TheSameBattleLeftAloneIsLost) {
   // The control for the case above: the win comes from the bot's play, not from the stage. Past the guided
-  // first battle (which waits for the player), an idle hero is overrun.
+  // first battle (which waits for the player), an idle hero is overrun. Without a video no support plane
+  // comes, whose offer would hold the idle battle; the bot declines the offer.
   for (bool bot : {false, true}) {
     SCOPED_TRACE(bot ? "bot" : "idle");
+    if (bot) ::unsetenv("GAME_ADS");
+    else ::setenv("GAME_ADS", "not-ready", 1);
     TempDir data("idle");
     {
       eng::SettingsStore store(data.Path());
@@ -43,6 +48,7 @@ TEST(AutoplayE2E, TheSameBattleLeftAloneIsLost) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.Json()["outcome"], bot ? "win" : "lose") << run.out;
   }
+  ::unsetenv("GAME_ADS");
 }
 
 TEST(AutoplayE2E, PlaysFromTheTitleScreenThroughTheMapAndSavesTheWin) {

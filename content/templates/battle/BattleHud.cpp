@@ -33,6 +33,7 @@ struct Palette {
   Color booster = Color::Hex(0x2f9e44);
   Color potionHp = Color::Hex(0xe04860);
   Color potionMana = Color::Hex(0x3a78e0);
+  Color allyCall = Color::Hex(0xc89a18);
   Color gold = Color::Hex(0xf2b233);
   Color gem = Color::Hex(0x28c4e0);
   Color hpBack = Color::Hex(0x3a1a1a, 0.9f);
@@ -165,9 +166,9 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   ui.textStage = &Label(upperLeft, "textStage", {0, 1}, {290, -80}, {300, 36}, "", 30, kPal.text, eng::TextAlign::Left);
   c.textCount =
       &Label(upperLeft, "textCount", {0, 1}, {330, -118}, {380, 34}, "", 26, kPal.mission, eng::TextAlign::Left);
-  const std::array<Color, 2> potion = {kPal.potionHp, kPal.potionMana};
-  const std::array<const char*, 2> potionLabel = {"HP", "MP"};
-  for (int i = 0; i < 2; ++i) {
+  const std::array<Color, 3> potion = {kPal.potionHp, kPal.potionMana, kPal.allyCall};
+  const std::array<const char*, 3> potionLabel = {"HP", "MP", "ALLY"};
+  for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
     Spot spot{{64.f + 96 * i, -178}, {80, 80}};
     eng::Button& b = RoundButton(upperLeft, "btnItemSupport" + n, {0, 1}, spot, potion[size_t(i)],

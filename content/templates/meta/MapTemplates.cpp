@@ -31,19 +31,30 @@ struct Look {
   Vec2 battle{250, 84};
   Vec2 dialog{560, 380};
   Vec2 dialogButton{200, 70};
-  float markerBob = 12;       // how far the marker's arrow bobs
+  Vec2 markerFrame{118, 140};   // round the 92 x 92 stage and its stars below it
+  Vec2 markerFrameAt{0, -16};
+  Vec2 markerArrow{34, 28};
+  float markerArrowY = 66;      // just over the frame
+  float markerBob = 6;          // how far the marker's arrow bobs
   float markerSeconds = 0.5f;
 };
 const Look kLook;
 
 void BuildMarker(eng::GameObject& root) {
   root.SetUi(true);
-  root.rect.sizeDelta = {120, 120};
-  eng::Image& arrow = UiKit::Picture(root, "Arrow", {0, 78}, {46, 40},
-                                     UiKit::Shape(eng::SpriteShape::Triangle, Color::Hex(0xffe27a), {46, 40}, 0, 4));
+  root.rect.sizeDelta = kLook.markerFrame;
+  // A frame round the stage and its stars, so the mark cannot be read as belonging to a neighbour; the
+  // arrow over it stays below the stars of the row above.
+  eng::Image& frame = UiKit::Picture(root, "Frame", kLook.markerFrameAt, kLook.markerFrame,
+                                     UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Hex(0xffe27a, 0.12f),
+                                                  kLook.markerFrame, 18, 5, Color::Hex(0xffe27a)));
+  frame.raycastTarget = false;
+  eng::Image& arrow = UiKit::Picture(root, "Arrow", {0, kLook.markerArrowY}, kLook.markerArrow,
+                                     UiKit::Shape(eng::SpriteShape::Triangle, Color::Hex(0xffe27a), kLook.markerArrow,
+                                                  0, 3));
   arrow.raycastTarget = false;
   arrow.gameObject().transform.SetLocalRotation(180);  // points down at the stage
-  eng::Tweens::AnchorPosY(arrow.gameObject(), 78 + kLook.markerBob, kLook.markerSeconds)
+  eng::Tweens::AnchorPosY(arrow.gameObject(), kLook.markerArrowY + kLook.markerBob, kLook.markerSeconds)
       .SetEase(eng::Ease::OutSine)
       .SetLoops(-1, eng::LoopType::Yoyo);
 }

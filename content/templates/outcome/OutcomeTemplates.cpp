@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/OverlaySlide.h"
 #include "game/battle/SystemLoseController.h"
 #include "game/battle/SystemPauseController.h"
 #include "game/battle/SystemWatchAdsGamePlay.h"
@@ -84,6 +85,9 @@ eng::GameObject& Layer(eng::GameObject& root) {
   return root;
 }
 
+// The part of an overlay that slides in (and out) over the backdrop.
+void Slide(eng::GameObject& root, eng::GameObject& board) { root.AddComponent<OverlaySlide>().board = board; }
+
 template <class C>
 std::function<void()> Call(C& screen, void (C::*handler)()) {
   eng::Ref<C> ref(&screen);
@@ -99,9 +103,13 @@ void BuildWin(eng::GameObject& root) {
   Layer(root);
   root.AddComponent<AdsFullController>();
   auto& win = root.AddComponent<SystemWinController>();
+  // Everything but the backdrop slides in together.
+  eng::GameObject& board = UiKit::Element(root, "board", {}, {});
+  board.rect.Stretch();
+  Slide(root, board);
 
   // The headline and the stars sit above the panel, on a turning burst of light (two crossed diamonds).
-  eng::GameObject& light = UiKit::Element(root, "lightAfter", {0, 215}, {440, 440});
+  eng::GameObject& light = UiKit::Element(board, "lightAfter", {0, 215}, {440, 440});
   for (int i = 0; i < 2; ++i) {
     eng::Image& ray = UiKit::Picture(light, "Ray" + std::to_string(i), {}, {440, 440},
                                      UiKit::Shape(eng::SpriteShape::Diamond, Color::White(), {440, 440}), kLook.light);
@@ -109,20 +117,20 @@ void BuildWin(eng::GameObject& root) {
     ray.gameObject().transform.SetLocalRotation(45.f * static_cast<float>(i));
   }
   win.lightAfter = eng::Ref<eng::GameObject>(&light);
-  UiKit::Term(root, "Title", "UIText/GamePlay_Victory", kLook.titleFont + 8, {0, 300}, {640, 80}, kLook.headline,
+  UiKit::Term(board, "Title", "UIText/GamePlay_Victory", kLook.titleFont + 8, {0, 300}, {640, 80}, kLook.headline,
               true);
   const std::array<Vec2, 3> starAt = {Vec2{-120, 190}, Vec2{0, 208}, Vec2{120, 190}};
   for (size_t i = 0; i < 3; ++i) {
     // Grey slots show how many stars there were to win; the gold ones pop in over them.
-    UiKit::Picture(root, "StarSlot" + std::to_string(i), starAt[i], {96, 96},
+    UiKit::Picture(board, "StarSlot" + std::to_string(i), starAt[i], {96, 96},
                    UiKit::Shape(eng::SpriteShape::Diamond, Color::Hex(0x4a5a6b), {96, 96}, 0, 3));
-    eng::Image& star = UiKit::Picture(root, "Star" + std::to_string(i), starAt[i], {96, 96},
+    eng::Image& star = UiKit::Picture(board, "Star" + std::to_string(i), starAt[i], {96, 96},
                                       UiKit::Icon(eng::SpriteShape::Diamond, kLook.star, {96, 96}, ""));
     star.gameObject().transform.SetLocalScale(0);
     win.StarsAll[i] = eng::Ref<eng::GameObject>(&star.gameObject());
   }
 
-  eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, -110}, {840, 440}, kLook.panel).gameObject();
+  eng::GameObject& panel = UiKit::Panel(board, "Panel", {0, -110}, {840, 440}, kLook.panel).gameObject();
   win.textStage = eng::Ref<eng::Text>(&UiKit::Label(panel, "textStage", "", kLook.bodyFont + 4, {0, 175},
                                                     {400, 44}, kLook.text, true));
   win.ImageHero = eng::Ref<eng::Image>(&UiKit::Picture(panel, "ImageHero", {-300, 30}, {150, 200}, nullptr));
@@ -174,6 +182,7 @@ void BuildLose(eng::GameObject& root) {
   root.AddComponent<AdsFullController>();
   auto& lose = root.AddComponent<SystemLoseController>();
   eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {780, 500}, kLook.panel).gameObject();
+  Slide(root, panel);
   UiKit::Term(panel, "Title", "UIText/GamePlay_Defeat", kLook.titleFont, {0, 200}, {600, 70}, kLook.defeat, true);
   lose.textStage = eng::Ref<eng::Text>(&UiKit::Label(panel, "textStage", "", kLook.bodyFont, {0, 148}, {400, 40},
                                                      kLook.text));
@@ -203,6 +212,7 @@ void BuildPause(eng::GameObject& root) {
   Layer(root);
   auto& pause = root.AddComponent<SystemPauseController>();
   eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {520, 430}, kLook.panel).gameObject();
+  Slide(root, panel);
   UiKit::Term(panel, "Title", "UIText/GamePlay_Pause", kLook.titleFont, {0, 150}, {440, 70}, kLook.title, true);
   Vec2 wide{300, 72};
   UiKit::Button(panel, "btnContinue", "UIText/Button_Continue", {0, 50}, wide, kLook.next,
@@ -232,6 +242,7 @@ void BuildBooster(eng::GameObject& root) {
   Layer(root);
   auto& offer = root.AddComponent<SystemWatchAdsGamePlay>();
   eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {620, 480}, kLook.panel).gameObject();
+  Slide(root, panel);
   UiKit::Term(panel, "Title", "UIText/GamePlay_Booster_Title", 46, {0, 190}, {560, 60}, kLook.title, true);
   offer.imageBonus = eng::Ref<eng::Image>(&UiKit::Picture(panel, "imageBonus", {0, 70}, {140, 140}, nullptr));
   offer.spriteBonus = BoosterSprites();

@@ -44,7 +44,8 @@ void BuildShot(eng::GameObject& root, const PetShotRow& row) {
   bullet.isExplode = row.isExplode;
   bullet.distanceExplode = row.distanceExplode;
   bullet.isDestroy = row.isDestroy;
-  bullet.Eff = kImpact;
+  // An impact effect always ends a shot, so the one that pierces goes without it.
+  if (row.isDestroy) bullet.Eff = kImpact;
 }
 
 struct Registrar {

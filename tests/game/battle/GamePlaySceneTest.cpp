@@ -17,6 +17,7 @@
 #include "game/battle/SpawnEnemy.h"
 #include "game/battle/UIGamePlay.h"
 #include "game/battle/hero/PlayerController.h"
+#include "game/battle/units/UnitController.h"
 #include "game/core/GameManager.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(GamePlaySceneTest, HudCarriesEveryNamedElement) {
   ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay");
   for (const char* name :
        {"UIGamePlay", "textStage", "textCount", "textCoin", "textGem", "IconHero", "btnItemSupport0", "btnItemSupport1",
-        "textItemSupport0", "textItemSupport1", "btnPause", "btnBooster", "point_red", "btnJump", "btnAtk", "btnGun",
+        "btnItemSupport2", "textItemSupport0", "textItemSupport1", "textItemSupport2", "btnPause", "btnBooster", "point_red", "btnJump", "btnAtk", "btnGun",
         "btnSkill1", "btnSkill2", "btnSpecial", "Joytick", "WarningRed", "ImageWinLose", "UpperLeft", "UpperRight",
         "LowerRight", "pointAtkSkill", "pointMid", "systemBullet", "pointBg", "pointCanvasText", "SpawnEnemy",
         "MonsterHouse", "Player", "Main Camera", "AudioGamePlay", "LayerSkill1", "LayerSkill2", "LayerSummonMaster"})
@@ -59,6 +60,29 @@ TEST_F(GamePlaySceneTest, HudCarriesEveryNamedElement) {
   EXPECT_EQ(Find("btnJump")->Parent(), Find("pointAtkSkill"));
   EXPECT_FALSE(Find("WarningRed")->ActiveSelf());
   EXPECT_FALSE(Find("ImageWinLose")->ActiveSelf());
+}
+
+TEST_F(GamePlaySceneTest, AnAllyCallFromTheStockFightsBesideTheHeroForThirtySeconds) {
+  GameManager::itemSupport = {0, 0, 1};
+  Enter(1);
+  auto* count = Find("textItemSupport2")->GetComponent<eng::Text>();
+  EXPECT_EQ(count->GetText(), "x1");
+  eng::Button* call = Find("btnItemSupport2")->GetComponent<eng::Button>();
+  ASSERT_TRUE(call->Click());
+  EXPECT_EQ(GameManager::itemSupport[2], 0);
+  EXPECT_EQ(count->GetText(), "x0");
+  std::vector<UnitController*> allies = eng::FindObjectsOfType<UnitController>();
+  ASSERT_EQ(allies.size(), 1u);
+  const eng::GameObject* hero = Find("Player");
+  EXPECT_NEAR(allies[0]->transform().Position().x, hero->transform.Position().x, 2);
+  EXPECT_EQ(allies[0]->_UIGamePlay.Get(), eng::FindObjectOfType<UIGamePlay>());
+  eng::Ref<eng::GameObject> ally(allies[0]->gameObject());
+  call->Click();  // the stock is empty
+  EXPECT_EQ(eng::FindObjectsOfType<UnitController>().size(), 1u);
+  engine.StepSeconds(29.5f);
+  EXPECT_TRUE(ally && !ally->IsDestroyed());
+  engine.StepSeconds(1.5f);
+  EXPECT_FALSE(ally && !ally->IsDestroyed()) << "its 30 s are over";
 }
 
 TEST_F(GamePlaySceneTest, HudButtonsReachTheDriver) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/SystemWatchAdsGamePlay.h"
+#include "game/battle/units/PlaneSupport.h"
+#include "game/battle/units/UnitController.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace battle_test {
@@ -210,6 +213,71 @@ TEST_F(BattleTest, SupportItemsSpendStockOnly) {
   EXPECT_EQ(journal.calls.size(), 2u);
   EXPECT_EQ(quests.size(), 2u);
   EventManager::RemoveListener("MissionSystem", ear, &Ear::On);
+}
+
+TEST_F(BattleTest, AnAllyCallPlacesOneAllyBesideTheHeroPerItem) {
+  GameManager::itemSupport = {0, 0, 2};
+  Build(3);
+  eng::Text& count = eng::GameObject::CreateUi("textItem2", &ui->gameObject()).AddComponent<eng::Text>();
+  ui->textItemSupport[2] = &count;
+  hero->transform.SetPosition({1, 0});
+  engine.StepFrames(1);
+  EXPECT_EQ(count.GetText(), "x2");
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE(press);
+    ui->OnclickItemSupport(2);
+    const int placed = std::min(press, 2);
+    std::vector<UnitController*> allies = eng::FindObjectsOfType<UnitController>();
+    ASSERT_EQ(static_cast<int>(allies.size()), placed);
+    EXPECT_EQ(allies.back()->transform().Position(), eng::Vec2(1, 0) + UIGamePlay::kAllyOffset);
+    EXPECT_EQ(GameManager::itemSupport[2], 2 - placed);
+    EXPECT_EQ(count.GetText(), "x" + std::to_string(2 - placed));
+  }
+}
+
+TEST_F(BattleTest, ABattleAfterTheTourSendsOnePlaneWhenAVideoIsReady) {
+  struct Case {
+    const char* name;
+    int tutorial;
+    bool video, boosterFirst, plane;
+  };
+  const Case cases[] = {
+      {"tour done, video ready", 20, true, false, true},
+      {"during the tour", 10, true, false, false},
+      {"no video", 20, false, false, false},
+      {"booster used first", 20, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScene();
+    GameManager::Tutorial = c.tutorial;
+    const bool video = c.video;
+    BattleLinks::Get().rewardedVideoReady = [video] { return video; };
+    Build(3);
+    ui->planeSupport = "UIGamePlay/PlaneSupport";
+    engine.StepFrames(1);
+    if (c.boosterFirst) {
+      ui->OnclickBooster();
+      for (auto* offer : eng::FindObjectsOfType<SystemWatchAdsGamePlay>()) eng::Destroy(offer->gameObject());
+      eng::Time::SetTimeScale(1);
+    }
+    Step(5.2f);
+    EXPECT_EQ(eng::FindObjectsOfType<PlaneSupport>().size(), c.plane ? 1u : 0u);
+    for (auto* plane : eng::FindObjectsOfType<PlaneSupport>()) eng::Destroy(plane->gameObject());
+    Step(10);
+    EXPECT_TRUE(eng::FindObjectsOfType<PlaneSupport>().empty()) << "one plane a battle";
+  }
+}
+
+TEST_F(BattleTest, TheReportedHeroHealthNeverReadsBelowZero) {
+  BattleLinks::Get().heroHealth = [this](eng::GameObject&) { return fakeHero->currentHealth; };
+  Build(0);
+  engine.StepFrames(1);
+  for (float health : {250.f, 0.f, -75.f}) {
+    fakeHero->currentHealth = health;
+    engine.StepFrames(1);
+    EXPECT_EQ(BattleRecord::Get().heroHealth, std::max(0.f, health)) << health;
+  }
 }
 
 TEST_F(BattleTest, SpecialAttackHoldsTheBattleThenHitsEveryListedEnemy) {

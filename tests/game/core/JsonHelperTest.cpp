@@ -38,23 +38,32 @@ TEST(JsonHelper, ReaderAcceptsOtherLayoutsAndMemberOrder) {
 }
 
 TEST(JsonHelper, DamagedTextIsRefusedWholeAndLogged) {
-  const char* cases[] = {
-      "",
-      "{not json",
-      "[]",
-      R"({"items":[]})",
-      R"({"Items":{}})",
-      R"({"Items":[1]})",
-      R"({"Items":[{"idQuest":1,"starQuest":0,"progress":0}]})",
-      R"({"Items":[{"idQuest":1,"starQuest":0,"progress":"5","receive":0}]})",
-      R"({"Items":[{"idQuest":1,"starQuest":0,"progress":2.5,"receive":0}]})",
-      R"({"Items":[{"idQuest":1,"starQuest":0,"progress":4294967296,"receive":0}]})",
-      R"({"Items":[{"idQuest":0,"starQuest":0,"progress":0,"receive":0},{"idQuest":1}]})",
-  };
-  for (const char* text : cases) {
+  for (const char* text : {"", "{not json", "[]", R"({"items":[]})", R"({"Items":{}})"}) {
     eng::LogCapture log;
     EXPECT_FALSE(JsonHelper::FromJson<QuestMain>(text).has_value()) << text;
     EXPECT_TRUE(log.Contains("JsonHelper")) << text;
+  }
+}
+
+TEST(JsonHelper, AnUnreadableRecordIsLeftOutAndTheOthersKept) {
+  const std::string good0 = R"({"idQuest":0,"starQuest":1,"progress":5,"receive":1})";
+  const std::string good2 = R"({"idQuest":2,"starQuest":0,"progress":7,"receive":0})";
+  const char* damaged[] = {
+      "1",
+      R"({"idQuest":1,"starQuest":0,"progress":0})",
+      R"({"idQuest":1,"starQuest":0,"progress":"5","receive":0})",
+      R"({"idQuest":1,"starQuest":0,"progress":2.5,"receive":0})",
+      R"({"idQuest":1,"starQuest":0,"progress":4294967296,"receive":0})",
+  };
+  for (const char* bad : damaged) {
+    SCOPED_TRACE(bad);
+    eng::LogCapture log;
+    auto list = JsonHelper::FromJson<QuestMain>("{\"Items\":[" + good0 + "," + bad + "," + good2 + "]}");
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(*list, (std::vector<QuestMain>{QuestMain::Create(0, 1, 5, 1), QuestMain::Create(2, 0, 7, 0)}));
+    const std::string& text = log.Text();
+    EXPECT_EQ(text.find("JsonHelper"), text.rfind("JsonHelper")) << "one line for the list";
+    EXPECT_TRUE(log.Contains("JsonHelper"));
   }
 }
 

@@ -32,6 +32,15 @@ TEST_F(QuestDataTest, TopUpKeepsLoadedRecordsAndAppendsTheRest) {
   EXPECT_EQ(D::ListQuestDaily.size(), 7u);  // a longer list is left alone
 }
 
+TEST_F(QuestDataTest, TopUpRebuildsARecordLostInTheMiddleInItsPlace) {
+  for (int i = 0; i < 31; ++i)
+    if (i != 3) D::ListSystemQuest.push_back(QuestMain::Create(i, 1, 10 + i, 1));
+  D::LoadDataMission();
+  ASSERT_EQ(D::ListSystemQuest.size(), 31u);
+  for (int i = 0; i < 31; ++i)
+    EXPECT_EQ(D::ListSystemQuest[size_t(i)], i == 3 ? QuestMain::Create(3, 0, 0, 0) : QuestMain::Create(i, 1, 10 + i, 1));
+}
+
 TEST_F(QuestDataTest, LookUpFindsTheFirstRecordWithTheId) {
   D::ListSystemQuest = {QuestMain::Create(3, 0, 1, 0), QuestMain::Create(5, 0, 2, 0), QuestMain::Create(5, 0, 9, 0)};
   ASSERT_NE(D::GetQuestSystemByID(5), nullptr);

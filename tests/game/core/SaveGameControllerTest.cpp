@@ -344,6 +344,31 @@ TEST(ProfileLimitsTest, CurrencyArithmeticSaturates) {
   EXPECT_EQ(ProfileLimits::SaturatingAdd(INT_MIN, INT_MIN, INT_MIN, INT_MAX), INT_MIN);
 }
 
+TEST_F(SaveGameControllerTest, AQuestListWithOneDamagedRecordKeepsEveryOtherClaim) {
+  {
+    eng::SettingsStore store(dir_);
+    std::string items;
+    for (int i = 0; i < 31; ++i) {
+      if (i) items += ",";
+      items += "{\"idQuest\":" + std::to_string(i) + ",\"starQuest\":1,\"progress\":" + std::to_string(i) +
+               (i == 4 ? "}" : ",\"receive\":1}");  // record 4 lost its last member
+    }
+    store.SetString("ListSystemQuest", "{\"Items\":[" + items + "]}");
+    ASSERT_TRUE(store.Commit());
+  }
+  eng::LogCapture log;
+  {
+    eng::SettingsStore store = Reopen();
+    SaveGameController::LoadGame(store);
+  }
+  D::LoadDataMission();
+  ASSERT_EQ(D::ListSystemQuest.size(), 31u);
+  for (int i = 0; i < 31; ++i)
+    EXPECT_EQ(D::ListSystemQuest[size_t(i)], i == 4 ? QuestMain::Create(4, 0, 0, 0) : QuestMain::Create(i, 1, i, 1))
+        << "quest " << i;
+  EXPECT_TRUE(log.Contains("JsonHelper"));
+}
+
 TEST_F(SaveGameControllerTest, DamagedEntriesKeepTheValueAndAreNotRewrittenByTheLoad) {
   {
     eng::SettingsStore store(dir_);

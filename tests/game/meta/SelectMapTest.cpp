@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/BonusToast.h"
 #include "game/core/Notification.h"
 #include "game/meta/SelectMapController.h"
@@ -131,6 +132,43 @@ TEST_F(SelectMapTest, StageButtonsShowLockedOpenBossAndBonusLooks) {
   for (int s = 0; s < 105; ++s) marked += Stage(s).IsMarked() ? 1 : 0;
   EXPECT_EQ(marked, 1);
   EXPECT_TRUE(Stage(19).IsMarked());
+}
+
+TEST_F(SelectMapTest, TheMarkerSitsOnItsOwnStageClearOfItsNeighbours) {
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  for (int keyStage : {22, 27, 17}) {  // rows two, three and one of the second page
+    SCOPED_TRACE(testing::Message() << "key_stage " << keyStage);
+    G::key_stage = keyStage;
+    Enter("SelectMap");
+    engine_.StepSeconds(0.6f);
+    StageController& marked = Stage(keyStage);
+    ASSERT_TRUE(marked.IsMarked());
+    eng::GameObject* marker = nullptr;
+    for (eng::GameObject* child : marked.gameObject().Children())
+      if (child->FindChild("Arrow")) marker = child;
+    ASSERT_NE(marker, nullptr);
+    auto own = eng::UiSystem::ScreenRect(marked.gameObject());
+    ASSERT_TRUE(own);
+    for (const char* part : {"Arrow", "Frame"}) {
+      eng::GameObject* piece = marker->FindChild(part);
+      EXPECT_NE(piece, nullptr) << part;
+      if (!piece) continue;
+      auto r = eng::UiSystem::ScreenRect(*piece);
+      ASSERT_TRUE(r) << part;
+      for (int s = 15; s < 30; ++s) {
+        if (s == keyStage) continue;
+        for (eng::GameObject* other : {&Stage(s).gameObject(), Stage(s).Stars.Get()}) {
+          auto o = eng::UiSystem::ScreenRect(*other);
+          ASSERT_TRUE(o);
+          EXPECT_FALSE(overlap(*r, *o)) << part << " reaches over stage " << s + 1 << " (" << other->Name() << ")";
+        }
+      }
+    }
+    eng::GameObject* frame = marker->FindChild("Frame");
+    EXPECT_TRUE(frame && eng::UiSystem::ScreenRect(*frame)->Contains(own->Center()));
+  }
 }
 
 TEST_F(SelectMapTest, WithEveryStageOpenNoneIsMarked) {

@@ -85,7 +85,7 @@ TEST_F(BoosterTest, ThirtyDiamondsBuyTheBooster) {
   SystemWatchAdsGamePlay& offer = Open();
   eng::Ref<eng::GameObject> ref(&offer.gameObject());
   Press(offer, "btnGem");
-  engine_.StepFrames(1);
+  engine_.StepSeconds(0.3f);  // its slide out
   EXPECT_FALSE(ref);
   EXPECT_EQ(G::totalGem, 15);
   EXPECT_EQ(eng::Time::TimeScale(), 1);
@@ -95,7 +95,7 @@ TEST_F(BoosterTest, CancelResumesTheBattle) {
   SystemWatchAdsGamePlay& offer = Open();
   eng::Ref<eng::GameObject> ref(&offer.gameObject());
   Press(offer, "btnCancel");
-  engine_.StepFrames(1);
+  engine_.StepSeconds(0.3f);  // its slide out
   EXPECT_FALSE(ref);
   EXPECT_EQ(eng::Time::TimeScale(), 1);
 }
@@ -109,7 +109,7 @@ TEST_F(BoosterTest, AWatchedVideoGrantsAndThanks) {
   engine_.StepSeconds(0.5f);
   EXPECT_TRUE(ref) << "the offer waits while the video plays";
   EXPECT_EQ(eng::Time::TimeScale(), 0);
-  engine_.StepSeconds(0.7f);
+  engine_.StepSeconds(1);
   EXPECT_FALSE(ref);
   EXPECT_EQ(eng::Time::TimeScale(), 1);
   EXPECT_EQ(LastNotice(), "The Gift has been received successfully!");

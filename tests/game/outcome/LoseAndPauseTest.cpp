@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/OverlaySlide.h"
 #include "game/battle/SystemLoseController.h"
 #include "game/battle/SystemPauseController.h"
 #include "tests/game/flow/GameFixture.h"
@@ -60,6 +61,47 @@ TEST_F(LeaveTest, LoseNavigation) {
   }
 }
 
+TEST_F(LeaveTest, OverlaysSlideInAndOutOnTheRealClock) {
+  struct Case {
+    const char* path;
+    const char* closeButton;  // "" when the overlay is left by changing scene
+  };
+  const Case cases[] = {{"UIGamePlay/systemPause", "btnContinue"},
+                        {"UIGamePlay/systemWatchAdsGamePlay", "btnCancel"},
+                        {"UIGamePlay/systemWin", ""},
+                        {"UIGamePlay/systemLose", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    eng::Time::SetTimeScale(0);  // the game clock stands still under them
+    eng::GameObject* screen = eng::Assets::Instantiate(c.path);
+    ASSERT_NE(screen, nullptr);
+    eng::Ref<eng::GameObject> ref(screen);
+    OverlaySlide* slide = screen->GetComponent<OverlaySlide>();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_TRUE(slide->board);
+    eng::GameObject& board = *slide->board;
+    engine_.StepFrames(1);
+    EXPECT_NEAR(board.rect.anchoredPosition.x, -2000, 200);
+    engine_.StepSeconds(0.1f);
+    EXPECT_GT(board.rect.anchoredPosition.x, -1500);
+    EXPECT_LT(board.rect.anchoredPosition.x, -500);
+    engine_.StepSeconds(0.2f);
+    EXPECT_EQ(board.rect.anchoredPosition.x, 0);
+    if (*c.closeButton) {
+      Press(*screen, c.closeButton);
+      engine_.StepSeconds(0.15f);
+      EXPECT_TRUE(ref) << "still sliding out";
+      EXPECT_LT(board.rect.anchoredPosition.x, -500);
+      engine_.StepSeconds(0.15f);
+      EXPECT_FALSE(ref) << "gone when the slide ends";
+    } else {
+      eng::Destroy(*screen);
+      engine_.StepFrames(1);
+    }
+  }
+  eng::Time::SetTimeScale(1);
+}
+
 TEST_F(LeaveTest, PauseNavigation) {
   struct Case {
     const char* button;
@@ -76,7 +118,7 @@ TEST_F(LeaveTest, PauseNavigation) {
     EXPECT_EQ(eng::Time::TimeScale(), 1) << c.button;
     EXPECT_EQ(G::indexLoading, c.indexLoading) << c.button;
     G::indexLoading = 2;
-    engine_.StepFrames(1);
+    engine_.StepSeconds(0.3f);
     EXPECT_FALSE(ref) << "the screen goes with the press";
   }
 }

@@ -141,6 +141,40 @@ TEST_F(PetTest, ATierFourPetReachesFarther) {
   EXPECT_GE(CountNamed("BulletPet4"), 1);
 }
 
+TEST_F(PetTest, OnlyTheShotThatPiercesGoesOnThroughItsFirstEnemy) {
+  struct Case {
+    const char* shot;
+    bool pierces;
+  };
+  for (Case c : {Case{"BulletPet1", false}, Case{"BulletPet4", true}}) {
+    SCOPED_TRACE(c.shot);
+    HitJournal().clear();
+    auto enemy = [&](const char* name, float x) -> RecordingEnemy& {
+      eng::GameObject& o = Target(name, {x, 0});
+      o.SetLayer(eng::Layers::Enemy);
+      o.AddComponent<eng::Body>().SetType(eng::BodyType::Kinematic);
+      eng::BoxCollider& box = o.AddComponent<eng::BoxCollider>();
+      box.SetSize({0.6f, 1.3f});
+      box.SetOffset({0, 0.65f});
+      box.SetTrigger(true);
+      return *o.GetComponent<RecordingEnemy>();
+    };
+    RecordingEnemy& first = enemy("First", 1.5f);
+    RecordingEnemy& second = enemy("Second", 4);
+    eng::GameObject* shot = eng::Assets::Instantiate(std::string("BulletOther/") + c.shot, Vec2{0, 0.5f});
+    ASSERT_NE(shot, nullptr);
+    shot->GetComponent<eng::Body>()->SetVelocity({12, 0});
+    shot->GetComponent<BulletController>()->damageBl = 40;
+    engine.StepSeconds(0.6f);
+    EXPECT_EQ(first.hits, std::vector<int>{40});
+    EXPECT_EQ(!second.hits.empty(), c.pierces);
+    eng::Destroy(first.gameObject());
+    eng::Destroy(second.gameObject());
+    GameManager::AllEnemies.clear();
+    engine.StepFrames(1);
+  }
+}
+
 TEST_F(PetTest, RunsAfterAHeroMoreThanFourAwayDroppingItsTarget) {
   Hero({0, 0});
   PetController& pet = Pet(0, 1, 1, {-3.5f, 0.5f});
