@@ -45,10 +45,9 @@ void BuildMarker(eng::GameObject& root) {
   root.rect.sizeDelta = kLook.markerFrame;
   // A frame round the stage and its stars, so the mark cannot be read as belonging to a neighbour; the
   // arrow over it stays below the stars of the row above.
-  eng::Image& frame = UiKit::Picture(root, "Frame", kLook.markerFrameAt, kLook.markerFrame,
-                                     UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Hex(0xffe27a, 0.12f),
-                                                  kLook.markerFrame, 18, 5, Color::Hex(0xffe27a)));
-  frame.raycastTarget = false;
+  // Built from bars: an outlined shape is painted as a solid block under its fill, which would hide the stage.
+  eng::GameObject& frame = MetaArt::SelectFrame(root, "Frame", kLook.markerFrame, 5, Color::Hex(0xffe27a));
+  frame.rect.anchoredPosition = kLook.markerFrameAt;
   eng::Image& arrow = UiKit::Picture(root, "Arrow", {0, kLook.markerArrowY}, kLook.markerArrow,
                                      UiKit::Shape(eng::SpriteShape::Triangle, Color::Hex(0xffe27a), kLook.markerArrow,
                                                   0, 3));
