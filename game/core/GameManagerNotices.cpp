@@ -3,12 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/NotEnoughWindow.h"
 #include "game/core/Notification.h"
-// The not-enough window comes with the shop; until it exists the call does nothing, as for a missing asset.
-#if __has_include("game/meta/SystemNotEnough.h")
-#include "game/meta/SystemNotEnough.h"
-#define GAME_HAS_NOT_ENOUGH 1
-#endif
 
 namespace {
 
@@ -54,9 +50,6 @@ void GameManager::ShowNotEnough(const std::string& placementId, int type, const 
   if (!window) return;
   window->transform.SetLocalPosition({0, 0});
   window->transform.SetLocalScale(1);
-#ifdef GAME_HAS_NOT_ENOUGH
-  if (SystemNotEnough* w = window->GetComponent<SystemNotEnough>()) w->SetData(type, placementId);
-#else
-  eng::Log::Warn("ShowNotEnough: this build has no not-enough window (", placementId, ", ", type, ")");
-#endif
+  if (NotEnoughWindow* w = window->GetComponent<NotEnoughWindow>()) w->SetData(type, placementId);
+  else eng::Log::Warn("ShowNotEnough: the window has no not-enough component (", placementId, ", ", type, ")");
 }
