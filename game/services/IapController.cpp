@@ -1,7 +1,7 @@
 #include "game/services/IapController.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
@@ -30,11 +30,12 @@ std::vector<int> GrantedIds() {
   return eng::Engine::Get().Prefs().FindIntArray(IapController::kGrantedKey).value_or(std::vector<int>{});
 }
 
-// The default text form of a price: the shortest decimal that reads back as the same float.
+// The default text form of a float: seven significant digits, so 1.99 x 3 reads "5.97" and not the
+// float's "5.9700003".
 std::string FloatText(float v) {
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string();
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
 }
 
 }  // namespace
