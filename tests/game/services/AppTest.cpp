@@ -4,6 +4,7 @@
 
 #include "game/core/MainThreadDispatcher.h"
 #include "game/services/AdsController.h"
+#include "game/services/IapController.h"
 #include "game/services/RateController.h"
 #include "game/services/SocialController.h"
 #include "tests/game/flow/GameFixture.h"
@@ -18,10 +19,12 @@ TEST_F(AppTest, InitStartsTheServicesUnderTheBootObject) {
   ASSERT_NE(app, nullptr);
   app->Init();
   ASSERT_TRUE(App::Ad);
+  ASSERT_TRUE(App::Iap);
   ASSERT_TRUE(App::Rate);
   ASSERT_TRUE(App::Social);
   ASSERT_NE(MainThreadDispatcher::Instance(), nullptr);
-  for (eng::GameObject* service : {&App::Ad->gameObject(), &App::Rate->gameObject(), &App::Social->gameObject(),
+  for (eng::GameObject* service : {&App::Ad->gameObject(), &App::Iap->gameObject(), &App::Rate->gameObject(),
+                                   &App::Social->gameObject(),
                                    &MainThreadDispatcher::Instance()->gameObject()})
     EXPECT_EQ(service->Parent(), &app->gameObject()) << service->Name();
   EXPECT_EQ(&app->gameObject().GetScene(), &engine_.PersistentScene());
