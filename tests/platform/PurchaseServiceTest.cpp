@@ -66,9 +66,10 @@ TEST(TransactionBook, KeepsUnacknowledgedPurchasesAcrossReopening) {
 }
 
 TEST(TransactionBook, ADamagedFileIsSetAsideAndTheBookStartsEmpty) {
-  for (const char* bytes : {"this is no database at all, just some text", "SQLite format 3\0garbage"}) {
+  const std::string kinds[] = {"this is no database at all, just some text", std::string("SQLite format 3\0garbage", 23)};
+  for (const std::string& bytes : kinds) {
     fs::path dir = FreshDir("damaged");
-    std::ofstream(dir / TransactionRecord::kFileName, std::ios::binary) << std::string(bytes, 40) << std::string(4000, 'x');
+    std::ofstream(dir / TransactionRecord::kFileName, std::ios::binary) << bytes << std::string(4000, 'x');
     TransactionRecord book(dir);
     EXPECT_TRUE(book.IsOpen());
     EXPECT_TRUE(book.Unacknowledged().empty());
