@@ -75,6 +75,7 @@ class PurchaseCrashTest : public ::testing::Test {
     eng::SettingsStore profile(dir_.Path());
     profile.SetInt("Tutorial", 20);  // past the guided steps, so the hub's buttons are free
     profile.SetInt("totalGem", 5);
+    profile.SetIntArray("BonusDailyRewards", std::vector<int>(7, 2));  // the calendar does not open by itself
     EXPECT_TRUE(profile.Commit());
     std::ofstream(Script("buy.txt")) << "wait 2\ntap btnStart\nwait 3\nexpect-scene Main\ntap btnShop\nwait 1\n"
                                         "tap btnBuyGem0\nwait 60\nquit\n";
