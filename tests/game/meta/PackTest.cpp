@@ -2,6 +2,7 @@
 // offer buttons, the description lines, store and crossed-out prices, and a confirmation after closing.
 #include <gtest/gtest.h>
 
+#include "engine/i18n/Localization.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/SetValuePack.h"
 #include "game/meta/SystemPack.h"
@@ -100,13 +101,14 @@ TEST_F(PackTest, ShowsTheContentLinesAndTheStoreAndCrossedOutPrices) {
   EXPECT_EQ(TextOf(w.textSalePriceHp), "USD5.98");    // x2
   EXPECT_EQ(TextOf(w.textSalePriceHero), "USD29.97"); // x3
 
-  struct Line { int id; const char* one; const char* two; };
+  auto name = [](const char* term) { return eng::Localization::Global().Get(term); };
+  struct Line { int id; std::string one, two; };
   const Line lines[] = {
       {0, "Diamonds x300", "Diamonds x200"},
       {1, "Gold x60000", "Gold x20000"},
-      {2, "Health Potion x6", "Mana Potion x6\nStorm Wolf"},
-      {3, "Health Potion x2", "Gold x30000\nFire Drake"},
-      {4, "Gold x80000", "Shadow Knight"},
+      {2, "Health Potion x6", "Mana Potion x6\n" + name("HeroandUnit/Name_PetHero2_3")},
+      {3, "Health Potion x2", "Gold x30000\n" + name("HeroandUnit/Name_PetHero2_4")},
+      {4, "Gold x80000", name("HeroandUnit/Name_Hero2_3")},
   };
   for (const Line& l : lines) {
     SetValuePack* block = w.allPack[static_cast<size_t>(l.id)]->GetComponentInChildren<SetValuePack>(true);
