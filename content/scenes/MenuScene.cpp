@@ -75,8 +75,7 @@ void Build(eng::Scene&) {
   for (size_t h = 0; h < kHeroColors.size(); ++h) {
     float x = (static_cast<float>(h) - 1.5f) * kLook.heroGap;
     eng::Image& hero = UiKit::Picture(root, "Hero" + std::to_string(h + 1), {x, kLook.heroY}, kLook.hero,
-                                      UiKit::Icon(eng::SpriteShape::RoundedRect, kHeroColors[h], kLook.hero,
-                                                  "Hero " + std::to_string(h + 1)));
+                                      eng::SpriteRegistry::Find("UIMain/portrait_hero_" + std::to_string(h)));
     hero.raycastTarget = false;
     menu.allHero.emplace_back(&hero.gameObject());
   }

@@ -106,7 +106,9 @@ void SkeletonAnim::SetTimeScale(float scale) {
 
 void SkeletonAnim::SetTint(eng::Color c) {
   auto unit = [](float v) { return std::isfinite(v) ? std::fmin(1.f, std::fmax(0.f, v)) : 1.f; };
-  tint_ = {unit(c.r), unit(c.g), unit(c.b), unit(c.a)};
+  eng::Color next{unit(c.r), unit(c.g), unit(c.b), unit(c.a)};
+  if (next.r != tint_.r || next.g != tint_.g || next.b != tint_.b) tintAge_ = 0;
+  tint_ = next;
 }
 
 const FigureStyle& SkeletonAnim::Figure() const {
@@ -133,6 +135,7 @@ bool SkeletonAnim::Send(NoticeKind kind, const std::string& name, uint64_t gener
 }
 
 void SkeletonAnim::Advance(float dt) {
+  if (std::isfinite(dt) && dt > 0) tintAge_ += dt;
   if (!current_ || finished_) return;
   float step = dt * timeScale_;
   if (!(step >= 0) || !std::isfinite(step)) return;

@@ -77,6 +77,8 @@ class SkeletonAnim : public Component {
   void SetColor(eng::Color c) { SetTint(c); }
   float Alpha() const { return tint_.a; }
   void SetAlpha(float a) { SetTint({tint_.r, tint_.g, tint_.b, a}); }
+  // Seconds since the tint's colour last changed (the drawer turns a fresh colour tint into a hit flash).
+  float TintAge() const { return tintAge_; }
   bool FlipX() const { return flipX_; }
   void SetFlipX(bool mirrored) { flipX_ = mirrored; }
   // The data's figure style as the current skin shows it; a default figure without data.
@@ -111,6 +113,7 @@ class SkeletonAnim : public Component {
   uint64_t generation_ = 0;  // changes whenever the track gets a new animation (or none)
   float timeScale_ = 1;
   eng::Color tint_ = eng::Color::White();
+  float tintAge_ = 1e6f;
   bool flipX_ = false;
   std::string skin_;
   mutable std::unique_ptr<FigureStyle> figureCache_;

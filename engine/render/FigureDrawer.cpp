@@ -2,25 +2,57 @@
 
 #include "engine/render/Painter.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
+
+FigureTint FigureTint::From(Color tint, float tintAge) {
+  FigureTint t;
+  t.tint = tint;
+  const float hi = std::max({tint.r, tint.g, tint.b}), lo = std::min({tint.r, tint.g, tint.b});
+  if (hi - lo > 0.15f) {
+    t.wash = kWash;
+    t.flash = std::isfinite(tintAge) ? Clamp(1 - tintAge / kFlashSeconds, 0, 1) * 0.9f : 0;
+  }
+  return t;
+}
+
+Color FigureTint::Apply(Color c) const {
+  if (wash <= 0) return Multiply(c, tint);
+  Color hue{tint.r, tint.g, tint.b, c.a};
+  Color out = Color::Lerp(c, hue, wash);
+  out = Color::Lerp(out, Color{1, 1, 1, c.a}, flash);
+  out.a = c.a * tint.a;
+  return out;
+}
+
 namespace {
 Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+const Color kInk = Color::Hex(0x1d1b26);
+
+// The shadow tone: about a quarter darker, shifted a little toward blue.
+Color Shadow(Color c) { return {c.r * 0.72f, c.g * 0.74f, std::min(1.f, c.b * 0.8f + 0.05f), c.a}; }
 
 // Draws one body part: a shape in rect (part frame), turned by `degrees` about `pivot`, with a thin dark edge.
 struct PartPainter {
   Painter& painter;
   const Affine& frame;
-  Color tint;
+  FigureTint tint;
   float edge;  // outline width in figure units
 
   void Part(SpriteShape shape, const Rect& r, Vec2 pivot, float degrees, Color color, float radius = 0) const {
     Affine m = frame * Affine::Translate(pivot) * Affine::Rotation(degrees) * Affine::Translate(-pivot);
     Painter::Paint outline;
-    outline.color = Multiply(Darker(color, 0.35f), tint);
+    outline.color = tint.Apply(Color{kInk.r, kInk.g, kInk.b, color.a});
     Rect grown{r.x - edge, r.y - edge, r.w + 2 * edge, r.h + 2 * edge};
     painter.FillPolygon(ShapeGeometry::Outline(shape, grown, radius + edge), m, outline);
+    // Cel shading: the base colour, lit from the upper left, and a cooler shadow tone down the right side.
     Painter::Paint fill;
-    fill.color = Multiply(color, tint);
+    fill.color = tint.Apply(color);
+    fill.color2 = tint.Apply(Shadow(color));
+    fill.gradient = SpriteGradient::Horizontal;
+    fill.area = {r.x + r.w * 0.55f, r.y, r.w * 0.1f, r.h};
     painter.FillPolygon(ShapeGeometry::Outline(shape, r, radius), m, fill);
   }
   // A limb hanging from `joint`, swung by `angle` (0 = down, positive toward +x).
@@ -190,12 +222,17 @@ void FigureDrawer::Draw(Painter& painter, const Affine& toCanvas, const FigureLo
     if (state.tint.a > 0) DrawEffect(painter, toCanvas, look, pose, Clamp(state.normalizedTime, 0, 1), state.tint);
     return;
   }
-  Draw(painter, toCanvas, look, pose, state.tint);
+  Draw(painter, toCanvas, look, pose, FigureTint::From(state.tint, state.tintAge));
 }
 
 void FigureDrawer::Draw(Painter& painter, const Affine& toCanvas, const FigureLook& style, const FigurePose& pose,
                         Color tint) {
-  if (tint.a <= 0 || !(style.height > 0)) return;
+  Draw(painter, toCanvas, style, pose, FigureTint::From(tint, 1e6f));
+}
+
+void FigureDrawer::Draw(Painter& painter, const Affine& toCanvas, const FigureLook& style, const FigurePose& pose,
+                        const FigureTint& tint) {
+  if (tint.tint.a <= 0 || !(style.height > 0)) return;
   const float h = style.height;
   // Hops and lunges move the whole frame and a crouch squashes it. A humanoid falls backwards about its feet;
   // a beast rolls belly up about its middle and settles on the ground; a blob flattens into a puddle.
@@ -209,28 +246,18 @@ void FigureDrawer::Draw(Painter& painter, const Affine& toCanvas, const FigureLo
                  Affine::Scaling({style.widthScale, pose.squash});
   if (pose.glow > 0) {
     Painter::Paint aura;
-    aura.color = Multiply(Color{style.accent.r, style.accent.g, style.accent.b, 0.35f * Clamp(pose.glow, 0, 1)}, tint);
+    aura.color = tint.Apply(Color{style.accent.r, style.accent.g, style.accent.b, 0.35f * Clamp(pose.glow, 0, 1)});
     float r = 0.75f * h;
     painter.FillPolygon(ShapeGeometry::Outline(SpriteShape::Circle, {-r, 0.55f * h - r, 2 * r, 2 * r}), frame, aura);
   }
-  PartPainter pp{painter, frame, tint, 0.018f * h};
+  // No label: figures are told apart by their look, not by text.
+  PartPainter pp{painter, frame, tint, 0.03f * h};
   switch (style.kind) {
     case FigureKind::Beast: DrawBeast(pp, style, pose); break;
     case FigureKind::Blob: DrawBlob(pp, style, pose); break;
-    case FigureKind::Effect: DrawEffect(painter, frame, style, pose, 0.5f, tint); break;
+    case FigureKind::Effect: DrawEffect(painter, frame, style, pose, 0.5f, tint.tint); break;
     case FigureKind::Humanoid:
     case FigureKind::Flyer: DrawHumanoid(pp, style, pose); break;
-  }
-  if (!style.label.empty() && pose.lie < 45) {
-    // On the body, readable whichever way the figure faces.
-    TextLayout lay;
-    lay.fontSize = 0.16f * h;
-    lay.wrap = false;
-    lay.bold = true;
-    lay.bestFit = true;
-    lay.minSize = 0.08f * h;
-    Rect area{-0.4f * h, 0.55f * h, 0.8f * h, 0.2f * h};
-    painter.DrawText(style.label, lay, frame, area, Multiply(Color::White(), tint));
   }
 }
 

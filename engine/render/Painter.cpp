@@ -46,7 +46,7 @@ float PatternValue(SpritePattern p, int x, int y, int size) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer), art_(renderer) {}
 
 Painter::~Painter() {
   for (auto* t : patterns_)
@@ -72,6 +72,35 @@ void Painter::Begin(const View& view, Color background) {
 void Painter::End() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
+  art_.EndFrame();
+}
+
+bool Painter::DrawArt(const std::string& file, const Affine& toCanvas, const Rect& rect, Color tint, const Fill& fill,
+                      bool additive) {
+  Rect r = rect;
+  if (r.w < 0) { r.x += r.w; r.w = -r.w; }
+  if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+  if (r.w == 0 || r.h == 0) return true;
+  // Rasterised at the size it lands on screen, so it stays sharp at every window size.
+  Vec2 ex = toCanvas.ApplyVector({r.w, 0}), ey = toCanvas.ApplyVector({0, r.h});
+  float pw = std::sqrt(ex.x * ex.x + ex.y * ex.y) * view_.scale, ph = std::sqrt(ey.x * ey.x + ey.y * ey.y) * view_.scale;
+  if (!std::isfinite(pw) || !std::isfinite(ph)) return true;
+  SDL_Texture* tex = art_.Texture(file, pw, ph);
+  if (!tex) return false;
+  if (tint.a <= 0) return true;
+  Paint p;
+  p.color = tint;
+  p.area = r;
+  p.texture = tex;
+  if (additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+  if (fill.method == FillMethod::None) {
+    FillPolygon(ShapeGeometry::Outline(SpriteShape::Rect, r), toCanvas, p);
+  } else {
+    for (auto& piece : ShapeGeometry::ApplyFill(ShapeGeometry::Outline(SpriteShape::Rect, r), r, fill))
+      FillPolygon(piece, toCanvas, p);
+  }
+  if (additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 void Painter::FillPolygon(const Polygon& local, const Affine& toCanvas, const Paint& paint) {
@@ -125,6 +154,29 @@ SDL_Texture* Painter::PatternTexture(SpritePattern pattern) {
 void Painter::DrawSprite(const Sprite& s, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
                          const Fill& fill) {
   if (tint.a <= 0 || rect.w == 0 || rect.h == 0) return;
+  if (!s.art.empty()) {
+    if (DrawArt(s.art, toCanvas, rect, tint, fill)) return;
+    DrawStandIn(s, toCanvas, rect, pixelToLocal, tint, fill);
+    return;
+  }
+  if (!s.name.empty() && s.name.find('/') != std::string::npos)
+    Log::Once("art-none:" + s.name, LogLevel::Info, "art: no art for sprite '", s.name, "'; drawing its placeholder");
+  DrawShape(s, toCanvas, rect, pixelToLocal, tint, fill);
+}
+
+void Painter::DrawStandIn(const Sprite& s, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
+                          const Fill& fill) {
+  // The placeholder shape under a magenta checker: plainly missing art, never mistaken for a finished picture.
+  DrawShape(s, toCanvas, rect, pixelToLocal, tint, fill);
+  Paint p;
+  p.color = Multiply(Color{1, 0, 1, 0.55f}, tint);
+  p.area = rect;
+  p.texture = PatternTexture(SpritePattern::Checker);
+  FillPolygon(ShapeGeometry::Outline(SpriteShape::Rect, rect), toCanvas, p);
+}
+
+void Painter::DrawShape(const Sprite& s, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
+                        const Fill& fill) {
   // Flipped rectangles (negative size) are normalised; mirroring belongs in toCanvas.
   Rect r = rect;
   if (r.w < 0) { r.x += r.w; r.w = -r.w; }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Affine.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
@@ -44,6 +45,7 @@ class Painter {
   void End();
   const View& GetView() const { return view_; }
   TextRenderer& Text() { return text_; }
+  ArtLibrary& Art() { return art_; }
   SDL_Renderer* Sdl() const { return renderer_; }
 
   // A convex polygon in local coordinates.
@@ -64,16 +66,26 @@ class Painter {
   void DrawText(const std::string& text, const TextLayout& layout, const Affine& toCanvas, const Rect& rect,
                 Color color);
 
+  // An art file stretched over rect (local units), colour-multiplied by tint; false when the file cannot be
+  // drawn (the caller draws a stand-in). additive: adds the picture's light on top instead (hit flashes).
+  bool DrawArt(const std::string& file, const Affine& toCanvas, const Rect& rect, Color tint, const Fill& fill = {},
+               bool additive = false);
+
   // Pixels per local unit under toCanvas (text is rendered at this resolution).
   float PixelsPerUnit(const Affine& toCanvas) const { return toCanvas.Scale() * view_.scale; }
 
  private:
   SDL_Texture* PatternTexture(SpritePattern p);
+  void DrawShape(const Sprite& s, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
+                 const Fill& fill);
+  void DrawStandIn(const Sprite& s, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
+                   const Fill& fill);
   void Textured(SDL_Texture* tex, const std::array<Vec2, 4>& canvasCorners, Color color, bool flipU);
 
   SDL_Renderer* renderer_;
   View view_;
   TextRenderer text_;
+  ArtLibrary art_;
   std::array<SDL_Texture*, 5> patterns_{};
   std::vector<SDL_Vertex> verts_;  // scratch, kept between polygons to save allocations
   std::vector<int> indices_;

@@ -14,6 +14,7 @@ FigureState StateOf(const SkeletonAnim& anim) {
   s.normalizedTime = anim.NormalizedTime();
   s.seconds = anim.TrackTime();
   s.tint = anim.Tint();
+  s.tintAge = anim.TintAge();
   return s;
 }
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
-// A sprite is placeholder art described in numbers: a shape with colours, an optional outline, a generated
-// pattern texture and a short label. Images, sprite renderers and icons all draw one; content registers them
-// by asset path (SpriteRegistry) so game code can ask for "IconSkill/3" as it would for a picture.
+// A sprite is a picture: an art file (SVG under content/art/, rasterised at the size it is drawn) or, until
+// one exists, a shape described in numbers: colours, an optional outline, a generated pattern texture and a
+// short label. The shape is also the stand-in drawn when the art file cannot be read. Images, sprite
+// renderers and icons all draw one; content registers them by asset path (SpriteRegistry) so game code can
+// ask for "IconSkill/3" as it would for a picture.
 #include <memory>
 #include <string>
 
@@ -28,6 +30,7 @@ struct Sprite {
   std::string label;           // drawn centred on the shape, e.g. a skill number
   Color labelColor = Color::Black();
   float labelScale = 0.5f;     // label height as a fraction of the drawn height
+  std::string art;             // art file relative to content/art ("icons/coin.svg"); replaces shape and label
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -1,6 +1,8 @@
 #pragma once
-// Sprites by asset path. Content registers its placeholder art here at start-up; game code looks sprites up by
-// the paths it would use for pictures. A missing path is logged once and gives nullptr (nothing is drawn).
+// Sprites by asset path. Content registers its sprites here at start-up; game code looks sprites up by the
+// paths it would use for pictures. The art catalog (content/art/catalog.json: sprite path -> SVG file) gives
+// a registered sprite its art file; a path only the catalog knows is registered from it on first look-up.
+// A path known to neither is logged once and gives nullptr (nothing is drawn).
 #include <string>
 #include <vector>
 
@@ -15,6 +17,15 @@ class SpriteRegistry {
   static SpriteRef Find(const std::string& path);
   static bool Has(const std::string& path);
   static std::vector<std::string> Paths();
+
+  // The art file the catalog names for a sprite path ("" when it has none).
+  static std::string ArtFor(const std::string& path);
+  // Every sprite path the catalog names.
+  static std::vector<std::string> CatalogPaths();
+  // Reads the catalog again (tests that point the art folder elsewhere).
+  static void ReloadCatalog();
+  // A sprite drawn from an art file; the shape fields are its stand-in.
+  static Sprite Art(const std::string& file, Vec2 nativeSize = {100, 100});
 
   // Shorthands for placeholder art.
   static Sprite Shape(SpriteShape shape, Color color, Vec2 nativeSize = {100, 100});

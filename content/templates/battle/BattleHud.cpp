@@ -116,6 +116,14 @@ eng::Button& RoundButton(eng::GameObject& parent, const std::string& name, Vec2 
   return b;
 }
 
+// A drawn picture on a button (it lets clicks through to the button).
+void Glyph(eng::GameObject& button, const std::string& sprite, float inset) {
+  eng::GameObject& o = eng::GameObject::CreateUi("Glyph", &button);
+  o.rect.Stretch();
+  o.rect.sizeDelta = {-inset, -inset};
+  Picture(o, eng::SpriteRegistry::Find(sprite)).raycastTarget = false;
+}
+
 // A radial cooldown sweep over a button (filled by the skill bar).
 eng::Image& Sweep(eng::GameObject& button, const std::string& name) {
   eng::GameObject& o = eng::GameObject::CreateUi(name, &button);
@@ -154,7 +162,7 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   eng::GameObject& upperLeft = Corner(hud, "UpperLeft", {0, 1});
   ui.UpperLeft = upperLeft;
   eng::GameObject& icon = Put(upperLeft, "IconHero", {0, 1}, kIconHero.pos, kIconHero.size);
-  ui.IconHero = &Picture(icon, Shape(SpriteShape::RoundedRect, Color::Hex(0x3d7dd8), kIconHero.size, 3, "Hero"));
+  ui.IconHero = &Picture(icon, eng::SpriteRegistry::Find("IconPiece/icon_hero_0"));
   eng::GameObject& bar = Put(upperLeft, "BarHp", {0, 1}, {290, -40}, {300, 26});
   Picture(bar, Shape(SpriteShape::RoundedRect, kPal.hpBack, {300, 26}, 3));
   eng::GameObject& fill = eng::GameObject::CreateUi("clipHP", &bar);
@@ -167,7 +175,8 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   c.textCount =
       &Label(upperLeft, "textCount", {0, 1}, {330, -118}, {380, 34}, "", 26, kPal.mission, eng::TextAlign::Left);
   const std::array<Color, 3> potion = {kPal.potionHp, kPal.potionMana, kPal.allyCall};
-  const std::array<const char*, 3> potionLabel = {"HP", "MP", "ALLY"};
+  const std::array<const char*, 3> potionArt = {"UIMain/icon_potion_hp", "UIMain/icon_potion_mp", ""};
+  const std::array<const char*, 3> potionLabel = {"", "", "ALLY"};  // the ally call has no picture yet
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
     Spot spot{{64.f + 96 * i, -178}, {80, 80}};
@@ -175,6 +184,7 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
                                  potionLabel[size_t(i)], [driver, i] {
                                    if (UIGamePlay* d = driver.Get()) d->OnclickItemSupport(i);
                                  });
+    if (*potionArt[size_t(i)]) Glyph(b.gameObject(), potionArt[size_t(i)], 18);
     ui.textItemSupport[size_t(i)] =
         &Label(b.gameObject(), "textItemSupport" + n, {1, 0}, {-6, 10}, {48, 30}, "x0", 24, kPal.text);
   }
@@ -182,17 +192,20 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   // ---- upper right: gold, diamonds, booster, pause ----
   eng::GameObject& upperRight = Corner(hud, "UpperRight", {1, 1});
   ui.UpperRight = upperRight;
-  Picture(Put(upperRight, "IconCoin", {1, 1}, {-400, -40}, {40, 40}), Shape(SpriteShape::Circle, kPal.gold, {40, 40}));
+  Picture(Put(upperRight, "IconCoin", {1, 1}, {-400, -40}, {44, 44}), eng::SpriteRegistry::Find("UIMain/icon_coin"));
   ui.textCoin =
       &Label(upperRight, "textCoin", {1, 1}, {-300, -40}, {160, 36}, "0", 30, kPal.text, eng::TextAlign::Left);
-  Picture(Put(upperRight, "IconGem", {1, 1}, {-400, -86}, {40, 40}), Shape(SpriteShape::Diamond, kPal.gem, {40, 40}));
+  Picture(Put(upperRight, "IconGem", {1, 1}, {-400, -86}, {44, 44}), eng::SpriteRegistry::Find("UIMain/icon_gem"));
   ui.textGem = &Label(upperRight, "textGem", {1, 1}, {-300, -86}, {160, 36}, "0", 30, kPal.text, eng::TextAlign::Left);
-  ui.btnPause = RoundButton(upperRight, "btnPause", {1, 1}, kPause, kPal.pause, "II",
-                            call([](UIGamePlay& d) { d.OnclickPause(); }))
-                    .gameObject();
-  eng::GameObject& booster = RoundButton(upperRight, "btnBooster", {1, 1}, kBooster, kPal.booster, "Gift",
+  eng::GameObject& pause = RoundButton(upperRight, "btnPause", {1, 1}, kPause, kPal.pause, "",
+                                       call([](UIGamePlay& d) { d.OnclickPause(); }))
+                               .gameObject();
+  Glyph(pause, "UIMain/icon_pause", 8);
+  ui.btnPause = pause;
+  eng::GameObject& booster = RoundButton(upperRight, "btnBooster", {1, 1}, kBooster, kPal.booster, "",
                                          call([](UIGamePlay& d) { d.OnclickBooster(); }))
                                  .gameObject();
+  Glyph(booster, "UIMain/icon_gift", 16);
   ui.btnBooster = booster;
   eng::GameObject& dot = Put(booster, "point_red", {1, 1}, {-10, -10}, {24, 24});
   Picture(dot, Shape(SpriteShape::Circle, Color::Hex(0xff3030), {24, 24}, 2)).raycastTarget = false;
@@ -252,12 +265,9 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   ui.SpriteWinLose = {
       Shape(SpriteShape::RoundedRect, Color::Hex(0xffd23f), {560, 160}, 6, "VICTORY", Color::Hex(0x5a3a00)),
       Shape(SpriteShape::RoundedRect, Color::Hex(0x8a2a2a), {560, 160}, 6, "DEFEAT")};
-  const std::array<Color, 4> heroColor = {Color::Hex(0x3d7dd8), Color::Hex(0xd8453d), Color::Hex(0x49a94a),
-                                          Color::Hex(0x9b59b6)};
   ui.spriteIconHero.clear();
   for (int h = 0; h < 4; ++h)
-    ui.spriteIconHero.push_back(
-        Shape(SpriteShape::RoundedRect, heroColor[size_t(h)], kIconHero.size, 3, "Hero " + std::to_string(h + 1)));
+    ui.spriteIconHero.push_back(eng::SpriteRegistry::Find("IconPiece/icon_hero_" + std::to_string(h)));
 
   eng::GameObject& mid = eng::GameObject::CreateUi("pointMid", &hud);
   mid.rect.Stretch();

@@ -51,9 +51,8 @@ const std::array<Color, 4> kHeroColors = {Color::Hex(0x3d7dd8), Color::Hex(0xd84
 
 std::vector<eng::SpriteRef> HeroSprites() {
   std::vector<eng::SpriteRef> out;
-  for (size_t h = 0; h < kHeroColors.size(); ++h)
-    out.push_back(UiKit::Icon(eng::SpriteShape::RoundedRect, kHeroColors[h], {150, 200},
-                              "Hero " + std::to_string(h + 1)));
+  for (size_t h = 0; h < 4; ++h)
+    out.push_back(eng::SpriteRegistry::Find("UIMain/portrait_hero_" + std::to_string(h)));
   return out;
 }
 
@@ -137,7 +136,7 @@ void BuildWin(eng::GameObject& root) {
   win.spriteHero = HeroSprites();
 
   UiKit::Picture(panel, "IconCoin", {-120, 75}, {54, 54},
-                 UiKit::Icon(eng::SpriteShape::Circle, kLook.gold, {54, 54}, "G"));
+                 eng::SpriteRegistry::Find("UIMain/icon_coin"));
   win.textBonusCoin = eng::Ref<eng::Text>(&UiKit::Label(panel, "textBonusCoin", "", 34, {-5, 75}, {170, 50},
                                                         kLook.gold, true));
   win.btnWatchGoldX3 = eng::Ref<eng::GameObject>(
@@ -145,7 +144,7 @@ void BuildWin(eng::GameObject& root) {
                      Call(win, &SystemWinController::OnclickWatchVideoDoubleBonusGoldX3))
            .gameObject());
   UiKit::Picture(panel, "IconGem", {-120, 5}, {54, 54},
-                 UiKit::Icon(eng::SpriteShape::Diamond, kLook.gem, {54, 54}, "D"));
+                 eng::SpriteRegistry::Find("UIMain/icon_gem"));
   win.textBonusGem = eng::Ref<eng::Text>(&UiKit::Label(panel, "textBonusGem", "", 34, {-5, 5}, {170, 50},
                                                        kLook.gem, true));
   win.btnWatchGemX3 = eng::Ref<eng::GameObject>(
@@ -226,14 +225,14 @@ void BuildPause(eng::GameObject& root) {
 // ---- booster offer ----
 
 std::vector<eng::SpriteRef> BoosterSprites() {
+  // Swords 2-5, guns 2-5 (their piece pictures), then the two potions.
   std::vector<eng::SpriteRef> out;
   for (int b = 0; b < 10; ++b) {
-    std::string label = b < 4 ? "Sword " + std::to_string(b + 2) : b < 8 ? "Gun " + std::to_string(b - 2)
-                                                                 : b == 8 ? "HP" : "MP";
-    Color c = b < 4 ? Color::Hex(0xb0413e) : b < 8 ? Color::Hex(0x3e6db0) : b == 8 ? Color::Hex(0xd64545)
-                                                                                    : Color::Hex(0x4566d6);
-    out.push_back(UiKit::Icon(b < 8 ? eng::SpriteShape::RoundedRect : eng::SpriteShape::Circle, c, {140, 140},
-                              label));
+    std::string path = b < 4   ? SystemWinController::PieceIcon(b + 1)
+                       : b < 8 ? SystemWinController::PieceIcon(b + 2)
+                       : b == 8 ? "UIMain/icon_potion_hp"
+                                : "UIMain/icon_potion_mp";
+    out.push_back(eng::SpriteRegistry::Find(path));
   }
   return out;
 }

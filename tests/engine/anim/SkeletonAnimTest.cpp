@@ -207,10 +207,12 @@ TEST_F(AnimTest, LookAndReinitialiseAfterTheDataIsReplaced) {
   EXPECT_EQ(a.Tint(), (Color{1, 0, 0, 0.7f}));
   a.SetTint({2, -1, 0.5f, NAN});
   EXPECT_EQ(a.Tint(), (Color{1, 0, 0.5f, 1})) << "colours stay in 0..1";
+  EXPECT_EQ(a.TintAge(), 0) << "a new tint colour starts the drawer's hit flash";
   Tweens::Fade(a, 0.7f, 0.2f).SetEase(Ease::Linear);  // the ghost look
   engine_.Step(0.3f);
   EXPECT_NEAR(a.Alpha(), 0.7f, 1e-4f);
   EXPECT_EQ(a.Tint().b, 0.5f);
+  EXPECT_GT(a.TintAge(), 0.25f) << "fading keeps the colour: no new flash";
 
   int completes = 0;
   a.onComplete.Add([&](SkeletonAnim&, const std::string&) { ++completes; });

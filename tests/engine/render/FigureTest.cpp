@@ -178,3 +178,20 @@ TEST_F(RenderTest, ASkeletonOnAScreenStandsInItsRectangle) {
   EXPECT_GT(headPixels, 20);
   EXPECT_EQ(outside, 0);
 }
+
+namespace {
+// A colour tint is a hit: white at first, then a light wash of its colour; grey tints still multiply.
+TEST(FigureTintTest, AHitFlashesWhiteThenLeavesTheFigureItsOwnColours) {
+  const eng::Color body = eng::Color::Hex(0x3d7dd8), red{1, 0, 0, 1};
+  eng::Color fresh = eng::FigureTint::From(red, 0).Apply(body);
+  EXPECT_GT(fresh.r, 0.85f);
+  EXPECT_GT(fresh.g, 0.85f);
+  EXPECT_GT(fresh.b, 0.85f);
+  eng::Color later = eng::FigureTint::From(red, 0.2f).Apply(body);
+  EXPECT_GT(later.b, later.r);  // still a blue figure, not a red blob
+  EXPECT_GT(later.r, body.r);   // with a trace of the hit's colour
+  eng::Color faded = eng::FigureTint::From({0.5f, 0.5f, 0.5f, 0.4f}, 0).Apply(body);
+  EXPECT_NEAR(faded.b, body.b * 0.5f, 1e-4f);
+  EXPECT_NEAR(faded.a, 0.4f, 1e-4f);
+}
+}  // namespace

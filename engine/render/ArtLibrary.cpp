@@ -1,0 +1,151 @@
+#include "engine/render/ArtLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+constexpr int kMaxPixels = 4096;
+constexpr size_t kBudgetBytes = 96u << 20;  // textures kept before the least recently used go
+constexpr int64_t kKeepFrames = 600;        // a texture unused this long goes even under budget
+
+std::mutex& FolderMutex() {
+  static std::mutex m;
+  return m;
+}
+std::filesystem::path& FolderOverride() {
+  static std::filesystem::path p;
+  return p;
+}
+bool AnyPaint(SDL_Surface* s) {
+  if (!s->format || s->format->BytesPerPixel != 4 || !s->format->Amask) return true;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return true;
+  bool any = false;
+  for (int y = 0; y < s->h && !any; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & s->format->Amask) {
+        any = true;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return any;
+}
+}  // namespace
+
+ArtLibrary::~ArtLibrary() { Clear(); }
+
+void ArtLibrary::Clear() {
+  for (auto& [key, e] : textures_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  textures_.clear();
+  broken_.clear();
+  bytes_ = 0;
+}
+
+std::filesystem::path ArtLibrary::Folder() {
+  std::lock_guard lock(FolderMutex());
+  if (!FolderOverride().empty()) return FolderOverride();
+  return Assets::ContentDir() / "art";
+}
+
+void ArtLibrary::SetFolder(const std::filesystem::path& folder) {
+  std::lock_guard lock(FolderMutex());
+  FolderOverride() = folder;
+}
+
+int ArtLibrary::Bucket(float pixels) {
+  if (!std::isfinite(pixels) || pixels < 1) return 1;
+  int n = static_cast<int>(std::ceil(pixels));
+  if (n >= kMaxPixels) return kMaxPixels;
+  // Steps of a quarter of the power of two below (at least 4 px): at most 25 % larger than asked.
+  int p = 1;
+  while (p * 2 <= n) p *= 2;
+  int step = std::max(4, p / 4);
+  return std::min(kMaxPixels, (n + step - 1) / step * step);
+}
+
+SDL_Surface* ArtLibrary::Rasterise(const std::string& file, int width, int height) {
+  const std::filesystem::path path = Folder() / file;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Once("art:" + file, LogLevel::Warning, "art: cannot read '", path.string(), "'; drawing a stand-in");
+    return nullptr;
+  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The loader reads past a truncated file's end looking for closing tags: give it a terminated copy.
+  bytes.push_back('\0');
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size() - 1));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1)) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  // A file the loader cannot make sense of comes back as nothing, as a dot, or as a picture with no paint.
+  if (s && (s->w <= 1 || s->h <= 1 || !AnyPaint(s))) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  if (!s) {
+    Log::Once("art:" + file, LogLevel::Warning, "art: '", path.string(), "' is not a readable SVG or draws nothing (",
+              IMG_GetError(), "); drawing a stand-in");
+    return nullptr;
+  }
+  return s;
+}
+
+SDL_Texture* ArtLibrary::Texture(const std::string& file, float width, float height) {
+  if (file.empty() || broken_.count(file)) return nullptr;
+  const int w = Bucket(std::fabs(width)), h = Bucket(std::fabs(height));
+  auto key = std::make_tuple(file, w, h);
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUse = frame_;
+    return it->second.texture;
+  }
+  SDL_Surface* s = Rasterise(file, w, h);
+  if (!s) {
+    broken_.insert(file);
+    return nullptr;
+  }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  Entry e;
+  e.texture = t;
+  e.lastUse = frame_;
+  e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
+  SDL_FreeSurface(s);
+  if (!t) {
+    Log::Once("art-tex:" + file, LogLevel::Warning, "art: cannot make a texture of '", file, "': ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  bytes_ += e.bytes;
+  textures_[key] = e;
+  return t;
+}
+
+void ArtLibrary::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0 && bytes_ <= kBudgetBytes) return;
+  // Old ones go; over budget, the least recently used go until it fits (this frame's are kept).
+  std::vector<std::pair<int64_t, decltype(textures_)::iterator>> byAge;
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) byAge.push_back({it->second.lastUse, it});
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, it] : byAge) {
+    bool stale = frame_ - used > kKeepFrames;
+    if (!stale && (bytes_ <= kBudgetBytes || used >= frame_ - 1)) continue;
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    textures_.erase(it);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,125 @@
+// Vector art: SVG files rasterised at the size they are drawn, cached, and a readable stand-in with one log
+// line when a file is missing or broken.
+#include <SDL2/SDL.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr const char* kRedSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+    R"(<rect x="0" y="0" width="64" height="64" fill="#ff0000"/></svg>)";
+
+class ArtTest : public RenderTest {
+ protected:
+  ArtTest() {
+    art_ = dir_ / "art";
+    std::filesystem::create_directories(art_);
+    ArtLibrary::SetFolder(art_);
+  }
+  ~ArtTest() override { ArtLibrary::SetFolder({}); }
+
+  void Write(const std::string& file, const std::string& text) { std::ofstream(art_ / file, std::ios::binary) << text; }
+
+  // A full-screen image of a sprite drawing `file`.
+  GameObject& ShowArt(const std::string& file) {
+    GameObject& c = GameObject::Create("Canvas");
+    c.SetUi(true);
+    c.AddComponent<Canvas>();
+    GameObject& o = GameObject::CreateUi("Pic", &c);
+    o.rect.anchorMin = o.rect.anchorMax = o.rect.pivot = {0, 0};
+    o.rect.anchoredPosition = {100, 100};
+    o.rect.sizeDelta = {200, 200};
+    Sprite s = SpriteRegistry::Shape(SpriteShape::Rect, Color::Hex(0x00ff00), {64, 64});
+    s.art = file;
+    o.AddComponent<Image>().SetSprite(std::make_shared<const Sprite>(s));
+    return c;
+  }
+
+  std::filesystem::path art_;
+};
+
+TEST_F(ArtTest, AnSvgIsDrawnOverTheImagesRectangle) {
+  Write("red.svg", kRedSquare);
+  ShowArt("red.svg");
+  Shot shot = Take();
+  ASSERT_TRUE(shot.Ok());
+  EXPECT_TRUE(Near(shot.AtCanvas(200, 200), Color::Hex(0xff0000)));
+  EXPECT_TRUE(Near(shot.AtCanvas(110, 290), Color::Hex(0xff0000)));
+  EXPECT_FALSE(Near(shot.AtCanvas(320, 200), Color::Hex(0xff0000)));  // nothing outside the rectangle
+}
+
+TEST_F(ArtTest, MissingOrBrokenFilesShowAStandInAndAreLoggedOnceByName) {
+  struct Case {
+    const char* file;
+    const char* text;  // nullptr: the file does not exist
+  };
+  const Case cases[] = {
+      {"missing.svg", nullptr},
+      {"garbage.svg", "this is not an svg at all \x01\x02"},
+      {"truncated.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect x="0" y="0" wi)"},
+      {"empty.svg", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Log::ResetOnce();
+    if (c.text) Write(c.file, c.text);
+    GameObject& canvas = ShowArt(c.file);
+    LogCapture log;
+    Shot shot = Take(std::string(c.file) + ".png");
+    Take(std::string(c.file) + "-again.png");
+    ASSERT_TRUE(shot.Ok());
+    // The stand-in: the placeholder shape (green) under a magenta checker; never empty, never the art.
+    Rgba px = shot.AtCanvas(200, 200);
+    EXPECT_GT(px.r + px.g + px.b, 150) << px;
+    EXPECT_GT(px.r, 100) << px;
+    size_t first = log.Text().find(c.file), last = log.Text().rfind(c.file);
+    EXPECT_NE(first, std::string::npos) << log.Text();
+    EXPECT_EQ(first, last) << "logged more than once:\n" << log.Text();
+    engine_.Destroy(canvas);
+  }
+}
+
+TEST_F(ArtTest, TexturesFollowTheDrawnSizeInAFewSteps) {
+  Write("red.svg", kRedSquare);
+  ASSERT_TRUE(Renderer().OpenOffscreen(1280, 720));
+  ArtLibrary& lib = Renderer().GetPainter()->Art();
+  SDL_Texture* a = lib.Texture("red.svg", 100, 100);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(lib.Texture("red.svg", 98, 99), a);  // a small change reuses the texture
+  SDL_Texture* b = lib.Texture("red.svg", 400, 400);  // a bigger window: rasterised again, sharp
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  int w = 0, h = 0;
+  SDL_QueryTexture(b, nullptr, nullptr, &w, &h);
+  EXPECT_GE(w, 400);
+  EXPECT_LE(w, 500);
+  for (auto [asked, got] : {std::pair{1.f, 4}, {7.5f, 8}, {100.f, 112}, {129.f, 160}, {1e9f, 4096}, {-3.f, 1}})
+    EXPECT_EQ(ArtLibrary::Bucket(asked), got) << asked;
+}
+
+TEST_F(ArtTest, TheCatalogGivesRegisteredSpritesTheirArt) {
+  Write("red.svg", kRedSquare);
+  Write("catalog.json", R"({"sprites": {"ArtTest/red": "red.svg", "ArtTest/late": "red.svg", "Bad": 3}})");
+  SpriteRegistry::ReloadCatalog();
+  SpriteRegistry::Register("ArtTest/red", SpriteRegistry::Shape(SpriteShape::Circle, Color::White()));
+  EXPECT_EQ(SpriteRegistry::Find("ArtTest/red")->art, "red.svg");
+  // Known only to the catalog: registered from it on first look-up.
+  ASSERT_NE(SpriteRegistry::Find("ArtTest/late"), nullptr);
+  EXPECT_EQ(SpriteRegistry::Find("ArtTest/late")->art, "red.svg");
+  EXPECT_EQ(SpriteRegistry::Find("ArtTest/nowhere"), nullptr);
+  ArtLibrary::SetFolder({});
+  SpriteRegistry::ReloadCatalog();
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Every sprite the content registers or the art catalog names: the families that have been drawn must have a
+// readable art file; the others are listed (new screens bring placeholder names before their art exists).
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "content/templates/meta/MetaArt.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/SpriteRegistry.h"
+
+namespace {
+
+// Sprite path prefixes whose art is drawn: a name here without art is a fault.
+const std::vector<std::string> kDrawnFamilies = {"UIMain/icon_", "UIMain/portrait_", "IconSkill/", "IconPiece/",
+                                                 "UISelectMap/"};
+
+bool Drawn(const std::string& path) {
+  for (const auto& f : kDrawnFamilies)
+    if (path.rfind(f, 0) == 0) return true;
+  return false;
+}
+
+TEST(ArtCoverageTest, EverySpriteOfADrawnFamilyHasReadableArt) {
+  MetaArt::EnsureArt();
+  std::vector<std::string> paths = eng::SpriteRegistry::Paths();
+  for (const auto& p : eng::SpriteRegistry::CatalogPaths()) paths.push_back(p);
+  std::vector<std::string> notYetDrawn;
+  int checked = 0;
+  for (const std::string& path : paths) {
+    std::string file = eng::SpriteRegistry::ArtFor(path);
+    if (file.empty()) {
+      EXPECT_FALSE(Drawn(path)) << "'" << path << "' belongs to a drawn family but has no art";
+      if (!Drawn(path)) notYetDrawn.push_back(path);
+      continue;
+    }
+    SDL_Surface* s = eng::ArtLibrary::Rasterise(file, 64, 64);
+    EXPECT_NE(s, nullptr) << "'" << path << "': art file '" << file << "' does not rasterise";
+    if (s) SDL_FreeSurface(s);
+    ++checked;
+  }
+  EXPECT_GE(checked, 40);  // the icon families alone are more than this
+  std::string list;
+  for (const auto& p : notYetDrawn) list += "  " + p + "\n";
+  if (!list.empty()) std::cout << "sprites still drawn as placeholder shapes:\n" << list;
+}
+
+}  // namespace
