@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -27,6 +28,16 @@ std::filesystem::path& FolderOverride() {
   static std::filesystem::path p;
   return p;
 }
+bool HasSvgSize(std::string_view text) {
+  size_t open = text.find("<svg");
+  if (open == std::string_view::npos) return false;
+  size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return false;
+  std::string_view tag = text.substr(open, close - open);
+  bool sized = tag.find("width=") != std::string_view::npos && tag.find("height=") != std::string_view::npos;
+  return sized || tag.find("viewBox=") != std::string_view::npos;
+}
+
 bool AnyPaint(SDL_Surface* s) {
   if (!s->format || s->format->BytesPerPixel != 4 || !s->format->Amask) return true;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return true;
@@ -84,6 +95,12 @@ SDL_Surface* ArtLibrary::Rasterise(const std::string& file, int width, int heigh
     return nullptr;
   }
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The loader leaks what it parsed when the document has no size, so such files never reach it.
+  if (!HasSvgSize(std::string_view(bytes.data(), bytes.size()))) {
+    Log::Once("art:" + file, LogLevel::Warning, "art: '", path.string(),
+              "' is not an SVG with a size (width and height, or viewBox); drawing a stand-in");
+    return nullptr;
+  }
   // The loader reads past a truncated file's end looking for closing tags: give it a terminated copy.
   bytes.push_back('\0');
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size() - 1));
@@ -95,8 +112,7 @@ SDL_Surface* ArtLibrary::Rasterise(const std::string& file, int width, int heigh
     s = nullptr;
   }
   if (!s) {
-    Log::Once("art:" + file, LogLevel::Warning, "art: '", path.string(), "' is not a readable SVG or draws nothing (",
-              IMG_GetError(), "); drawing a stand-in");
+    Log::Once("art:" + file, LogLevel::Warning, "art: '", path.string(), "' is not a readable SVG or draws nothing; drawing a stand-in");
     return nullptr;
   }
   return s;
