@@ -68,6 +68,16 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& path,
   }
   data->path_ = path;
   if (j.contains("figure")) data->figure_.Apply(j["figure"], where);
+  if (j.contains("rig")) {
+    std::shared_ptr<const SkeletonData> rigData;
+    if (j["rig"].is_string() && resolve) rigData = resolve(j["rig"].get<std::string>());
+    if (j["rig"].is_null() || j["rig"] == false) data->rig_ = nullptr;
+    else if (rigData && rigData->rig_) data->rig_ = rigData->rig_;
+    else Log::Warn(where, ": rig ", j["rig"].dump(), " not found or has no bones; kept ",
+                   data->rig_ ? "the base's" : "none");
+  }
+  if (j.contains("bones") || j.contains("slots") || j.contains("motions"))
+    data->rig_ = SkeletonRig::Parse(where, j, data->rig_.get());
 
   if (j.contains("skins")) {
     const auto& s = j["skins"];

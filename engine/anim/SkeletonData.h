@@ -16,6 +16,10 @@
 //       "attack": {"duration": 0.8, "events": [{"name": "attack", "time": 0.35}, {"name": "attack", "time": 0.6}]}
 //     }
 //   }
+// A figure may also carry a cut-out rig ("rig", "bones", "slots", "motions": see SkeletonRig.h) and the art
+// parts its slots show, in "figure": {"parts": {"head": {"art": "heroes/hero1_head.svg", "rect": [x, y, w, h]}}}
+// (rect in figure heights, in the bone's frame); a skin swaps parts the same way ("skins": {"gold":
+// {"parts": {"weapon": {...}}}}), and a part set to false is hidden.
 // Times are seconds. An event outside [0, duration] is moved to the nearest end and logged; events at the same
 // time keep their written order. With "extends", an animation written here replaces the base's one of that name.
 #include <functional>
@@ -26,6 +30,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/FigureStyle.h"
+#include "engine/anim/SkeletonRig.h"
 
 namespace eng {
 
@@ -56,6 +61,8 @@ class SkeletonData {
   const FigureStyle& Figure() const { return figure_; }
   // The figure as the named skin shows it (the plain figure for an unknown skin).
   FigureStyle FigureForSkin(const std::string& skin) const;
+  // The cut-out rig (nullptr: drawn as a placeholder figure).
+  const SkeletonRig* Rig() const { return rig_.get(); }
 
  private:
   std::string path_;
@@ -64,6 +71,7 @@ class SkeletonData {
   std::vector<nlohmann::json> skinFigures_;  // parallel to skins_
   std::string defaultSkin_;
   FigureStyle figure_;
+  std::shared_ptr<const SkeletonRig> rig_;
 };
 
 }  // namespace eng

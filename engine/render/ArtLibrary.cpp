@@ -38,6 +38,18 @@ bool HasSvgSize(std::string_view text) {
   return sized || tag.find("viewBox=") != std::string_view::npos;
 }
 
+// Every pixel white, its coverage kept.
+void Whiten(SDL_Surface* s) {
+  if (!s->format || s->format->BytesPerPixel != 4 || !s->format->Amask) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  const Uint32 rgb = s->format->Rmask | s->format->Gmask | s->format->Bmask;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= rgb;
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 bool AnyPaint(SDL_Surface* s) {
   if (!s->format || s->format->BytesPerPixel != 4 || !s->format->Amask) return true;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return true;
@@ -118,10 +130,10 @@ SDL_Surface* ArtLibrary::Rasterise(const std::string& file, int width, int heigh
   return s;
 }
 
-SDL_Texture* ArtLibrary::Texture(const std::string& file, float width, float height) {
+SDL_Texture* ArtLibrary::Texture(const std::string& file, float width, float height, bool silhouette) {
   if (file.empty() || broken_.count(file)) return nullptr;
   const int w = Bucket(std::fabs(width)), h = Bucket(std::fabs(height));
-  auto key = std::make_tuple(file, w, h);
+  auto key = std::make_tuple(file, w, h, silhouette);
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUse = frame_;
     return it->second.texture;
@@ -131,6 +143,7 @@ SDL_Texture* ArtLibrary::Texture(const std::string& file, float width, float hei
     broken_.insert(file);
     return nullptr;
   }
+  if (silhouette) Whiten(s);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   Entry e;
   e.texture = t;

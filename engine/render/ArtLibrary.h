@@ -25,8 +25,8 @@ class ArtLibrary {
   ArtLibrary& operator=(const ArtLibrary&) = delete;
 
   // The art file (relative to the art folder, e.g. "icons/coin.svg") as a texture of about width x height
-  // pixels; nullptr when it cannot be had.
-  SDL_Texture* Texture(const std::string& file, float width, float height);
+  // pixels; nullptr when it cannot be had. silhouette: the picture's shape in plain white (hit flashes).
+  SDL_Texture* Texture(const std::string& file, float width, float height, bool silhouette = false);
   void EndFrame();
   size_t CachedTextures() const { return textures_.size(); }
   void Clear();
@@ -46,7 +46,7 @@ class ArtLibrary {
     size_t bytes = 0;
   };
   SDL_Renderer* renderer_;
-  std::map<std::tuple<std::string, int, int>, Entry> textures_;
+  std::map<std::tuple<std::string, int, int, bool>, Entry> textures_;
   std::set<std::string> broken_;  // files that failed: not tried again every frame
   size_t bytes_ = 0;
   int64_t frame_ = 0;

@@ -76,7 +76,7 @@ void Painter::End() {
 }
 
 bool Painter::DrawArt(const std::string& file, const Affine& toCanvas, const Rect& rect, Color tint, const Fill& fill,
-                      bool additive) {
+                      bool silhouette) {
   Rect r = rect;
   if (r.w < 0) { r.x += r.w; r.w = -r.w; }
   if (r.h < 0) { r.y += r.h; r.h = -r.h; }
@@ -85,21 +85,19 @@ bool Painter::DrawArt(const std::string& file, const Affine& toCanvas, const Rec
   Vec2 ex = toCanvas.ApplyVector({r.w, 0}), ey = toCanvas.ApplyVector({0, r.h});
   float pw = std::sqrt(ex.x * ex.x + ex.y * ex.y) * view_.scale, ph = std::sqrt(ey.x * ey.x + ey.y * ey.y) * view_.scale;
   if (!std::isfinite(pw) || !std::isfinite(ph)) return true;
-  SDL_Texture* tex = art_.Texture(file, pw, ph);
+  SDL_Texture* tex = art_.Texture(file, pw, ph, silhouette);
   if (!tex) return false;
   if (tint.a <= 0) return true;
   Paint p;
   p.color = tint;
   p.area = r;
   p.texture = tex;
-  if (additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
   if (fill.method == FillMethod::None) {
     FillPolygon(ShapeGeometry::Outline(SpriteShape::Rect, r), toCanvas, p);
   } else {
     for (auto& piece : ShapeGeometry::ApplyFill(ShapeGeometry::Outline(SpriteShape::Rect, r), r, fill))
       FillPolygon(piece, toCanvas, p);
   }
-  if (additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   return true;
 }
 

@@ -67,9 +67,9 @@ class Painter {
                 Color color);
 
   // An art file stretched over rect (local units), colour-multiplied by tint; false when the file cannot be
-  // drawn (the caller draws a stand-in). additive: adds the picture's light on top instead (hit flashes).
+  // drawn (the caller draws a stand-in). silhouette: the picture's shape in the tint's colour (hit flashes).
   bool DrawArt(const std::string& file, const Affine& toCanvas, const Rect& rect, Color tint, const Fill& fill = {},
-               bool additive = false);
+               bool silhouette = false);
 
   // Pixels per local unit under toCanvas (text is rendered at this resolution).
   float PixelsPerUnit(const Affine& toCanvas) const { return toCanvas.Scale() * view_.scale; }

@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FigureDrawer.h"
+#include "engine/render/RigDrawer.h"
 
 namespace eng {
 namespace {
@@ -23,6 +24,7 @@ void SkeletonFigure::DrawInWorld(Painter& painter, const SkeletonAnim& anim, con
   const Transform& t = anim.transform();
   Affine m = worldToCanvas * Affine::Trs(t.Position(), t.Rotation(), t.LossyScale()) *
              Affine::Scaling({anim.FlipX() ? -1.f : 1.f, 1});
+  if (anim.Data() && RigDrawer::Draw(painter, m, *anim.Data(), anim.Figure(), anim.Skin(), StateOf(anim))) return;
   FigureDrawer::Draw(painter, m, FigureLook::From(anim.Figure()), StateOf(anim));
 }
 
@@ -33,6 +35,7 @@ void SkeletonFigure::DrawInRect(Painter& painter, const SkeletonAnim& anim, cons
   float s = (rect.w > 1 && rect.h > 1 && b.w > 0 && b.h > 0) ? std::min(rect.w / b.w, rect.h / b.h) : 100;
   float mirror = anim.FlipX() ? -1.f : 1.f;
   Affine m = toCanvas * Affine::Translate({rect.x + rect.w / 2, rect.y}) * Affine::Scaling({s * mirror, s});
+  if (anim.Data() && RigDrawer::Draw(painter, m, *anim.Data(), anim.Figure(), anim.Skin(), StateOf(anim))) return;
   FigureDrawer::Draw(painter, m, look, StateOf(anim));
 }
 

@@ -4,7 +4,12 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/SkeletonAnim.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRegistry.h"
@@ -120,6 +125,57 @@ TEST_F(ArtTest, TheCatalogGivesRegisteredSpritesTheirArt) {
   EXPECT_EQ(SpriteRegistry::Find("ArtTest/nowhere"), nullptr);
   ArtLibrary::SetFolder({});
   SpriteRegistry::ReloadCatalog();
+}
+
+// A rigged figure: the body's art is red; the skin "bare" lacks the hand's part and "broken" points it at a
+// file that does not exist. Both show a magenta stand-in, logged once with the skeleton's name.
+TEST_F(ArtTest, ARiggedFigureDrawsItsPartsAndStandsInForMissingOnes) {
+  Write("red.svg", kRedSquare);
+  Assets::RegisterData("skeletons/test/rigged", nlohmann::json::parse(R"({
+    "bones": [{"name": "root"}, {"name": "hip", "parent": "root", "y": 0.5}, {"name": "hand", "parent": "hip", "x": 1}],
+    "slots": [{"name": "body", "bone": "hip"}, {"name": "hand", "bone": "hand"}],
+    "figure": {"height": 2, "parts": {"body": {"art": "red.svg", "rect": [-0.25, -0.25, 0.5, 0.5]},
+                                      "hand": {"art": "red.svg", "rect": [-0.1, -0.1, 0.2, 0.2]}}},
+    "skins": {"full": {}, "bare": {"parts": {"hand": false, "body": {"art": "red.svg", "rect": [-0.25, -0.25, 0.5, 0.5]}}},
+              "broken": {"parts": {"hand": {"art": "nowhere.svg", "rect": [-0.1, -0.1, 0.2, 0.2]}}}},
+    "defaultSkin": "full",
+    "animations": {"idle": {"duration": 1}}})"));
+  GameObject& cam = GameObject::Create("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.AddComponent<Camera>().SetOrthographicSize(5);  // 72 canvas units per world unit
+  GameObject& fighter = GameObject::Create("Fighter");
+  SkeletonAnim& anim = fighter.AddComponent<SkeletonAnim>();
+  anim.SetSkeletonData("test/rigged");
+  // Body centre: (0, 1) world -> canvas (640, 432); hand: (2, 1) -> (784, 432).
+  Shot full = Take("full.png");
+  EXPECT_TRUE(Near(full.AtCanvas(640, 432), Color::Hex(0xff0000)));
+  EXPECT_TRUE(Near(full.AtCanvas(784, 432), Color::Hex(0xff0000)));
+
+  LogCapture log;
+  ASSERT_TRUE(anim.SetSkin("broken"));
+  Shot broken = Take("broken.png");
+  Take("broken-again.png");
+  Rgba px = broken.AtCanvas(784, 432);
+  EXPECT_GT(px.r, 150) << px;
+  EXPECT_GT(px.b, 100) << px << ": magenta, not the art";
+  size_t first = log.Text().find("nowhere.svg");
+  EXPECT_NE(first, std::string::npos) << log.Text();
+  EXPECT_EQ(first, log.Text().rfind("nowhere.svg"));
+
+  // Hidden on purpose: nothing there, nothing logged.
+  ASSERT_TRUE(anim.SetSkin("bare"));
+  Shot bare = Take("bare.png");
+  EXPECT_FALSE(Near(bare.AtCanvas(784, 432), Color::Hex(0xff0000)));
+  EXPECT_TRUE(Near(bare.AtCanvas(640, 432), Color::Hex(0xff0000)));
+
+  // A hit: the struck figure flashes white at first, its own colours soon after.
+  anim.SetSkin("full");
+  anim.SetTint({1, 0, 0, 1});
+  Rgba flash = Take("flash.png").AtCanvas(640, 432);
+  EXPECT_GT(flash.g, 120) << flash << ": lit toward white";
+  for (int i = 0; i < 20; ++i) engine_.Step(1.f / 60);
+  Rgba after = Take("after.png").AtCanvas(640, 432);
+  EXPECT_LT(after.g, 40) << after;
 }
 
 }  // namespace
