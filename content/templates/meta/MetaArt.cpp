@@ -74,9 +74,17 @@ void RegisterHeroPreviews() {
     std::string item = "skeletons/SkeletonHero/Sword" + std::to_string(h);
     if (eng::Assets::HasData(item)) continue;
     std::string body = HexOf(kHeroColors[static_cast<size_t>(h)]);
+    // Each set wears the battle skin's drawn parts (the hero's own look and that sword).
+    const nlohmann::json* battle = eng::Assets::Data("skeletons/hero_sword");
     nlohmann::json skins = nlohmann::json::object();
-    for (int s = 0; s < 5; ++s)
-      skins["set " + std::to_string(s + 1)] = {{"body", body}, {"accent", swordAccent[static_cast<size_t>(s)]}};
+    for (int s = 0; s < 5; ++s) {
+      nlohmann::json skin = {{"body", body}, {"accent", swordAccent[static_cast<size_t>(s)]}};
+      const std::string battleSkin = "Hero" + std::to_string(h) + "_Sword" + std::to_string(s);
+      if (battle && battle->contains("skins") && (*battle)["skins"].contains(battleSkin) &&
+          (*battle)["skins"][battleSkin].contains("parts"))
+        skin["parts"] = (*battle)["skins"][battleSkin]["parts"];
+      skins["set " + std::to_string(s + 1)] = std::move(skin);
+    }
     eng::Assets::RegisterData(item, {{"extends", "hero_sword"},
                                      {"figure", {{"body", body}, {"label", ""}}},  // the screens name the hero beside it
                                      {"skins", skins},
