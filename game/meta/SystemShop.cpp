@@ -42,6 +42,8 @@ void SystemShop::OnStart() {
 void SystemShop::Update() {
   MetaUi::SetText(textCoin, std::to_string(G::totalCoin));
   MetaUi::SetText(textGem, std::to_string(G::totalGem));
+  for (size_t i = 0; i < textItemSupport.size(); ++i)
+    MetaUi::SetText(textItemSupport[i], "x" + std::to_string(i < G::itemSupport.size() ? G::itemSupport[i] : 0));
 }
 
 void SystemShop::OnclickbtnAllShop(int idbtn) {

@@ -40,6 +40,8 @@ class SystemShop : public eng::Component, public HubScreen {
   std::vector<eng::Ref<eng::GameObject>> btnOn, btnOFF, allShop;  // per tab
   eng::Ref<eng::Text> textGem, textCoin;
   std::array<eng::Ref<eng::Text>, 5> txtPriceGem;  // objects txtPriceGem1 .. txtPriceGem5
+  // How many of each support item the player holds (objects textItemSupport0 .. 2), so a buyer sees the stock grow.
+  std::array<eng::Ref<eng::Text>, 3> textItemSupport;
   // ---- given by the opener ----
   eng::Ref<MainController> _main;       // empty when the stage map opened the shop
   eng::Ref<eng::GameObject> pointParent;  // parent of the not-enough window

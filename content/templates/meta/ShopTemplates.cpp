@@ -170,6 +170,8 @@ void BuildShop(eng::GameObject& root) {
     Card c = OfferCard(support, i, kSupportIcons[ii], "", "btnBuySupport" + std::to_string(i), "Price", kPalette.claim,
                        Call(shop, &SystemShop::OnclickBuySupport, i));
     c.root->FindDeep("Amount")->GetComponent<eng::Text>()->SetLocalizedTerm(kSupportNames[ii]);
+    shop.textItemSupport[ii] = eng::Ref<eng::Text>(&UiKit::Label(*c.root, "textItemSupport" + std::to_string(i), "", 24,
+                                                                 {-80, -12}, {84, 30}, kPalette.text, true));
     c.caption->SetText(std::to_string(shop.priceItemSupport[ii]));
     Icon(*c.caption->gameObject().Parent(), "Gem", MetaArt::kIconGem, {-72, 0}, {34, 34});
   }

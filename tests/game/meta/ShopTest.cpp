@@ -88,6 +88,12 @@ TEST_F(ShopTest, DiamondOffersChargeTheirPriceAndCountForDailyQuest3) {
     EXPECT_EQ(G::itemSupport, (std::vector<int>{1 + c.healthGained, 1 + c.manaGained, c.allyGained}));
     EXPECT_EQ(Daily(3).progress - daily, c.gem - c.gemAfter);
     EXPECT_EQ(NotEnough(), nullptr);
+    engine_.StepFrames(1);  // the support cards show the stock the purchase left
+    for (size_t i = 0; i < shop.textItemSupport.size(); ++i) {
+      eng::Text* owned = shop.textItemSupport[i].Get();
+      ASSERT_NE(owned, nullptr) << "support item " << i;
+      EXPECT_EQ(owned->GetText(), "x" + std::to_string(G::itemSupport[i])) << "support item " << i;
+    }
   }
 }
 
