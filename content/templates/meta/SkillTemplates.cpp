@@ -48,7 +48,10 @@ void BuildHeroes(eng::GameObject& board, SystemSkill& screen) {
     const size_t i = static_cast<size_t>(h);
     eng::Button& b = UiKit::Button(board, "allHero" + std::to_string(h), "", {kLook.heroX, kLook.heroY[i]}, kLook.heroButton,
                                    MetaArt::kHeroColors[i], Call(screen, &SystemSkill::OnclickAllHeroes, h));
-    UiKit::Label(Go(b), "Label", "H" + std::to_string(h + 1), 34, {}, {90, 50}, Color::White(), true);
+    // The hero's portrait, as the hero screen and the outcome screens show it.
+    UiKit::Picture(Go(b), "Portrait", {}, {88, 88},
+                   eng::SpriteRegistry::Find("UIMain/portrait_hero_" + std::to_string(h)))
+        .raycastTarget = false;
     screen.allHero.emplace_back(&Go(b));
     screen.allbtn.emplace_back(&Go(b));
   }
