@@ -20,13 +20,15 @@ namespace {
 
 using eng::Vec2;
 
-// The camera: at size 2 the view is 4 units tall (about 7.1 wide), close on the hero; the closing zoom from
-// 2 to 3 then widens the view. The normal room spans the whole field and the bases, from just under the ground
-// line to the top of the highest platform with the hero on it.
-constexpr float kCameraSize = 2;
-const eng::Rect kFieldRoom{-9.5f, -1.6f, 28, 6};
-constexpr Vec2 kCameraLook{0, 1.2f};  // the view centre sits above the hero's feet
+// The camera: at size 5.4 the view is 10.8 units tall (19.2 wide), so a fighter stands about a sixth of its
+// height and two thirds of the field are in sight. The room spans the field and both bases, from the soil under the
+// ground line (where the bottom buttons sit) to the top of the sky. The view keeps to the level the hero
+// stands on and moves there softly, so jumps do not rock the picture.
+constexpr float kCameraSize = 5.4f;
+const eng::Rect kFieldRoom{-10, -4.4f, 30, 13.4f};
+constexpr Vec2 kCameraLook{0, 2.4f};  // the view centre sits above the hero's feet: the ground shows low on screen
 constexpr float kCameraSmooth = 0.15f;
+constexpr float kCameraSmoothY = 0.35f;
 const eng::Color kCameraBackground = eng::Color::Hex(0x1b2430);
 
 // Paths of the damage numbers and of the support plane.
@@ -54,6 +56,8 @@ void Build(eng::Scene&) {
   rig.SetRooms({kFieldRoom});
   rig.targetOffset = kCameraLook;
   rig.smoothTime = kCameraSmooth;
+  rig.smoothTimeY = kCameraSmoothY;
+  rig.settleY = true;
   camObj.transform.SetPosition(HeroHud::kHeroStart + kCameraLook);
 
   // ---- world ----

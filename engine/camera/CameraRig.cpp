@@ -131,19 +131,48 @@ void CameraRig::Step(float dt) {
   if (GameObject* target = target_.Get()) {
     Vec2 p = target->transform.Position();
     probe = p;
+    if (followY && settleY) p.y = SettledY(p.y, dt);
     p += targetOffset;
     if (followX) wanted.x = p.x;
     if (followY) wanted.y = p.y;
+  } else {
+    haveTargetY_ = false;
   }
   wanted = ClampToRoom(wanted, probe);
-  float k = 1;
-  if (!snap_ && smoothTime > 0) k = dt > 0 ? 1 - std::exp(-dt / smoothTime) : 0.f;
-  base_ += (wanted - base_) * k;
+  auto blend = [this, dt](float smooth) {
+    if (snap_ || smooth <= 0) return 1.f;
+    return dt > 0 ? 1 - std::exp(-dt / smooth) : 0.f;
+  };
+  base_.x += (wanted.x - base_.x) * blend(smoothTime);
+  base_.y += (wanted.y - base_.y) * blend(settleY && smoothTimeY > 0 ? smoothTimeY : smoothTime);
   snap_ = false;
   shake_.Update(dt);
   shakeOffset_ = shake_.Offset();
   t.SetPosition(base_ + shakeOffset_);
   written_ = t.Position();
+}
+
+// The level the view aims at: the last level the target stood still on, pulled along only as far as it takes
+// to keep an airborne (or falling) target inside the view.
+float CameraRig::SettledY(float targetY, float dt) {
+  if (!haveTargetY_ || snap_) {
+    haveTargetY_ = true;
+    restLevel_ = lastTargetY_ = targetY;
+    stillFor_ = 0;
+    return restLevel_;
+  }
+  if (dt > 0) {
+    bool still = std::fabs(targetY - lastTargetY_) <= restSpeed * dt;
+    stillFor_ = still ? stillFor_ + dt : 0.f;
+    lastTargetY_ = targetY;
+    if (stillFor_ >= restTime) restLevel_ = targetY;
+  }
+  float half = ViewHalfSize().y;
+  float up = std::fmax(0.f, half - keepBelowTop), down = std::fmax(0.f, half - keepAboveBottom);
+  float centre = restLevel_ + targetOffset.y;
+  if (targetY > centre + up) return targetY - up - targetOffset.y;
+  if (targetY < centre - down) return targetY + down - targetOffset.y;
+  return restLevel_;
 }
 
 }  // namespace eng

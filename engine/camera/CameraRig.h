@@ -1,7 +1,8 @@
 #pragma once
 // Moves the camera it sits beside (the Camera component on the same object, which owns the orthographic size
 // and the screen/world projections): follows a target, keeps the view inside the room the target is in, and
-// adds shakes on top. The room list can be changed at run time (the defence and coin stages narrow the first
+// adds shakes on top. With settleY the view does not ride every jump: it rises and falls to the level where
+// the target comes to rest (a platform), and follows mid-air only to keep the target inside the view. The room list can be changed at run time (the defence and coin stages narrow the first
 // room); the view is kept inside the new bounds from the next update on.
 #include <vector>
 
@@ -37,6 +38,18 @@ class CameraRig : public Component {
   bool followX = true;
   bool followY = true;
 
+  // ---- settling on rest levels (followY must be on) ----
+  bool settleY = false;
+  float smoothTimeY = 0;      // seconds of the vertical move to a new level; 0 uses smoothTime
+  float restSpeed = 0.5f;     // vertical speed (units/s) under which the target counts as standing
+  float restTime = 0.12f;     // ... for this long, so the still top of a jump is not taken for a landing
+  // Mid-air the target's point (its position: the feet of a fighter) stays at least this far below the view's
+  // top edge (room for the figure above its feet) and above its bottom edge.
+  float keepBelowTop = 2.5f;
+  float keepAboveBottom = 0.5f;
+  // The target's level the view settles on now (its y plus targetOffset.y is the wanted centre).
+  float RestLevel() const { return restLevel_; }
+
   // ---- shake ----
   CameraShake& Shaker() { return shake_; }
   bool Shake(int preset) { return shake_.Play(preset); }
@@ -65,6 +78,12 @@ class CameraRig : public Component {
   Vec2 written_{};  // the transform position last written, to notice other code moving the camera
   bool placed_ = false;
   bool snap_ = true;
+  float restLevel_ = 0;
+  float lastTargetY_ = 0;
+  float stillFor_ = 0;
+  bool haveTargetY_ = false;
+
+  float SettledY(float targetY, float dt);
 };
 
 }  // namespace eng

@@ -10,7 +10,8 @@ namespace eng {
 
 KeyBindings::KeyBindings(Engine& engine) : input_(engine.Service<Input>()) {
   keys_ = {{"Space", kJump}, {"J", kAttack}, {"K", kGun},     {"U", kSkill1},
-           {"I", kSkill2},   {"L", kSpecial}, {"Escape", kPause}};
+           {"I", kSkill2},   {"L", kSpecial}, {"Escape", kPause}, {"1", kPotionHp},
+           {"2", kPotionMana}, {"3", kAllyCall}};
   downSlot_ = input_.OnKeyDown.Add([this](const std::string& k) { KeyDown(k); });
   upSlot_ = input_.OnKeyUp.Add([this](const std::string& k) { KeyUp(k); });
 }

@@ -31,6 +31,9 @@ class KeyBindings : public EngineService {
   static constexpr const char* kSkill2 = "skill2";    // I
   static constexpr const char* kSpecial = "special";  // L
   static constexpr const char* kPause = "pause";      // Escape
+  static constexpr const char* kPotionHp = "potion_hp";      // 1
+  static constexpr const char* kPotionMana = "potion_mana";  // 2
+  static constexpr const char* kAllyCall = "ally_call";      // 3
 
   // Adds or replaces a key's action; an empty action removes the key.
   void MapKey(const std::string& key, const std::string& action);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiAlpha.h"
 
 namespace eng {
 
@@ -140,11 +141,22 @@ void UiSystem::DrawNodes(const std::vector<UiNode>& nodes, Painter& painter) con
   for (const UiNode& n : nodes)
     if (Button* b = n.object->GetComponent<Button>(); b && b->Enabled())
       if (Graphic* g = b->TargetGraphic()) tints[g] = b->CurrentTint();
+  // Faded subtrees: parents come before their children, so each node finds its parent's fade already known.
+  std::unordered_map<const GameObject*, float> fades;
   for (const UiNode& n : nodes) {
+    float fade = 1;
+    bool faded = false;
+    if (!fades.empty())
+      if (auto it = fades.find(n.object->Parent()); it != fades.end()) fade = it->second, faded = true;
+    if (UiAlpha* a = n.object->GetComponent<UiAlpha>(); a && a->Enabled()) fade *= a->alpha, faded = true;
+    if (faded) fades[n.object] = fade;
+    if (faded && fade <= 0) continue;
     for (Graphic* g : n.object->GetComponents<Graphic>()) {
       if (!g->Enabled()) continue;
       auto it = tints.find(g);
-      g->Paint(painter, n.toCanvas, n.rect, it != tints.end() ? it->second : Color::White());
+      Color tint = it != tints.end() ? it->second : Color::White();
+      tint.a *= fade;
+      g->Paint(painter, n.toCanvas, n.rect, tint);
     }
     // Figures on screens (the hero, weapon and pet previews) stand in their element's rectangle.
     for (SkeletonAnim* a : n.object->GetComponents<SkeletonAnim>())

@@ -86,6 +86,9 @@ void BattleLinks::Reset() {
   damageNumber = [](eng::GameObject& number, int damage) {
     if (TextBlood* t = number.GetComponent<TextBlood>()) t->SetValue(damage);
   };
+  damageNumberMerge = [](eng::GameObject& number, int total) {
+    if (TextBlood* t = number.GetComponent<TextBlood>()) t->Merge(total);
+  };
   winScreen = [](eng::GameObject& screen, int stars, eng::GameObject* pointMid) {
     SystemWinController::HandOver(screen, stars, pointMid);
   };

@@ -44,6 +44,7 @@ class BattleLinks : public eng::EngineService {
   std::function<void(eng::GameObject& unit, eng::GameObject& hero, UIGamePlay& driver)> allyInit;  // UnitController
   std::function<bool()> rewardedVideoReady;
   std::function<void(eng::GameObject& number, int damage)> damageNumber;      // TextBlood.SetValue
+  std::function<void(eng::GameObject& number, int total)> damageNumberMerge;  // TextBlood.Merge
   std::function<void(eng::GameObject& winScreen, int stars, eng::GameObject* pointMid)> winScreen;
   std::function<void(eng::GameObject& offer, UIGamePlay& driver)> boosterOffer;
   std::function<void(eng::GameObject& skillBar)> cooldownSummon;             // SkillUIController

@@ -17,8 +17,8 @@ namespace {
 constexpr float kFirstRelease = 2;      // seconds from set-up to the first release of every mission
 constexpr float kBossDelay = 5;         // seconds from set-up to the boss
 constexpr float kNarrowClamp = 8;       // right limit of hero, spawner and enemies on narrowed stages
-constexpr float kNarrowRoomWidth = 17;  // the camera's first room on narrowed stages ...
-constexpr float kNarrowRoomCentre = 0.5f;  // ... centred here
+constexpr float kNarrowRoomWidth = 19.2f;  // the camera's first room on narrowed stages: one view wide ...
+constexpr float kNarrowRoomCentre = -0.2f;  // ... from the player's base to past the lowered limit
 constexpr float kNearHero = 3;          // how far from the hero a near release appears
 constexpr int kKillCrowd = 8;           // kill mission: release only while fewer are alive
 constexpr int kEdgeCrowd = 7;           // edge releases: only while at most this many are alive
@@ -169,6 +169,7 @@ void SpawnEnemy::SinhBoss() {
   Cancel("Instance1");
   STogetherBoss();
   Release(IDBoss, {0, 0});
+  if (UIGamePlay* ui = _UIGamePlay.Get()) ui->ShowObjectiveBanner("UIText/GamePlay_Banner_Boss");
 }
 
 void SpawnEnemy::STogetherBoss() {
@@ -205,7 +206,7 @@ void SpawnEnemy::DestroyHouse() {
 
 void SpawnEnemy::FixCameraRooms() {
   if (eng::CameraRig* rig = _CamRoom.Get()) {
-    // Width 17 about x 0.5: the view spans x -8 .. 9, the hero's whole range up to the lowered limit.
+    // The view stands still over x -9.8 .. 9.4: the player's base and the hero's whole range up to the limit.
     eng::Rect room = rig->Room(0);
     room.w = kNarrowRoomWidth;
     room.x = kNarrowRoomCentre - kNarrowRoomWidth / 2;

@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/BattleRecord.h"
+#include "game/battle/MyHouse.h"
 #include "game/battle/SpawnEnemy.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -28,10 +29,13 @@ constexpr int kSpecialDamage = 100000;    // the special attack's finishing blow
 constexpr int kHealthPotion = 30000;      // health given by the health potion and booster
 constexpr float kCornerSlide = 520;       // anchored |x| the corner groups slide to at the end
 constexpr float kCornerSlideTime = 0.5f;
-constexpr float kZoomFrom = 2, kZoomTo = 3, kZoomTime = 2;  // closing zoom (camera size, real seconds)
+// The closing zoom: a close-up at two thirds of the battle's camera size that widens back to it over 2 real s.
+constexpr float kZoomCloseUp = 2.f / 3, kZoomTime = 2;
 constexpr float kEndTimeScale = 0.5f;
 constexpr float kOutcomeDelay = 2;        // game seconds from the end to the outcome screen
 constexpr float kStopGameDelay = 0.5f;    // tutorial: from the first jump to the double-jump pointer
+constexpr float kBannerTime = 2.5f;       // game seconds an objective banner stays up
+constexpr float kBaseFallingShare = 0.3f;  // the player's base "is falling" from this share of its health
 eng::Vec2 kPetOffset{-1, 0.5f};
 eng::Vec2 kPlaneStart{-10, -0.5f};
 constexpr float kPlaneDelay = 5;
@@ -77,6 +81,7 @@ eng::Vec2 UIGamePlay::WarningRedSize(int screenW, int screenH) {
 
 void UIGamePlay::OnCreate() {
   MainCamera = eng::Camera::Main();
+  WireDamageNumbers();
   crrStage = GameManager::stage;
   _skillUI = gameObject();
   if (eng::Text* t = textStage.Get())
@@ -107,6 +112,21 @@ void UIGamePlay::OnCreate() {
         .SetEase(eng::Ease::Linear)
         .OnComplete([panelObj] { eng::Destroy(panelObj.Get()); });
   }
+}
+
+void UIGamePlay::WireDamageNumbers() {
+  numbers_.make = [this](const std::string& templ, eng::Vec2 at) -> eng::GameObject* {
+    eng::GameObject* number = eng::Assets::Instantiate(templ, at);
+    if (number)
+      if (eng::GameObject* layer = pointCanvasText.Get()) number->SetParent(layer, true);
+    return number;
+  };
+  numbers_.show = [](eng::GameObject& number, int value) {
+    if (auto& setValue = BattleLinks::Get().damageNumber) setValue(number, value);
+  };
+  numbers_.merge = [](eng::GameObject& number, int total) {
+    if (auto& merge = BattleLinks::Get().damageNumberMerge) merge(number, total);
+  };
 }
 
 void UIGamePlay::OnEnable() {
@@ -167,6 +187,7 @@ eng::Routine UIGamePlay::StartWithoutTutorial() {
 
 void UIGamePlay::Update() {
   if (eng::AudioSource* music = AudioGamePlay.Get()) music->SetMute(GameManager::key_sound == 0);
+  WatchTheBase();
   if (eng::GameObject* hero = Hero())
     if (auto& health = BattleLinks::Get().heroHealth)
       BattleRecord::Get().heroHealth = std::max(0.f, health(*hero));  // a killing blow overshoots below 0
@@ -185,10 +206,7 @@ void UIGamePlay::ShowDamage(const std::string& templ, const EventParam& param) {
   if (!unit || templ.empty()) return;
   eng::Vec2 at = unit->transform.Position() +
                  eng::Vec2{eng::Random::Range(-0.2f, 0.2f), eng::Random::Range(1.4f, 1.8f)};
-  eng::GameObject* number = eng::Assets::Instantiate(templ, at);
-  if (!number) return;
-  if (eng::GameObject* layer = pointCanvasText.Get()) number->SetParent(layer, true);
-  if (auto& setValue = BattleLinks::Get().damageNumber) setValue(*number, param.data3.ToInt());
+  numbers_.Hit(*unit, templ, at, param.data3.ToInt(), eng::Time::Now());
 }
 
 void UIGamePlay::GetCoin(const EventParam&) {
@@ -380,16 +398,19 @@ void UIGamePlay::ShowBanner(int sprite) {
   }
   for (auto* corner : {UpperRight.Get(), LowerRight.Get()})
     if (corner) eng::Tweens::AnchorPosX(*corner, kCornerSlide, kCornerSlideTime).SetEase(eng::Ease::Linear);
-  if (eng::GameObject* corner = UpperLeft.Get())
-    eng::Tweens::AnchorPosX(*corner, -kCornerSlide, kCornerSlideTime).SetEase(eng::Ease::Linear);
+  for (auto* corner : {UpperLeft.Get(), LowerLeft.Get()})
+    if (corner) eng::Tweens::AnchorPosX(*corner, -kCornerSlide, kCornerSlideTime).SetEase(eng::Ease::Linear);
 }
 
 void UIGamePlay::FinishStage() {
   if (eng::GameObject* stick = Joytick.Get()) stick->SetActive(false);
   GameManager::isWin = true;
   BattleRecord::Get().endedAt = eng::Time::Now();
-  runSize(kZoomFrom);
-  eng::Tweens::Float(*this, kZoomFrom, kZoomTo, kZoomTime, [this](float s) { runSize(s); })
+  eng::Camera* cam = MainCamera.Get();
+  float to = cam ? cam->OrthographicSize() : 0;
+  float from = to * kZoomCloseUp;
+  runSize(from);
+  eng::Tweens::Float(*this, from, to, kZoomTime, [this](float s) { runSize(s); })
       .SetEase(eng::Ease::Linear)
       .SetUnscaled();
   eng::Time::SetTimeScale(kEndTimeScale);
@@ -414,6 +435,30 @@ void UIGamePlay::ShowUILose() {
   BattleRecord::Get().outcomeShownAt = eng::Time::Now();
   ++BattleRecord::Get().outcomeScreens;
   if (eng::GameObject* screen = eng::Assets::Instantiate("UIGamePlay/systemLose")) SetChild(*screen);
+}
+
+// ---- the objective banner ----
+
+void UIGamePlay::ShowObjectiveBanner(const std::string& term) {
+  if (GameManager::isWin) return;
+  eng::GameObject* banner = Banner.Get();
+  if (!banner) return;
+  if (eng::Text* t = textBanner.Get()) t->SetText(eng::Localization::Global().Get(term));
+  banner->SetActive(true);
+  Schedule("HideObjectiveBanner", kBannerTime, [this] {
+    if (eng::GameObject* b = Banner.Get()) b->SetActive(false);
+  });
+}
+
+void UIGamePlay::WatchTheBase() {
+  if (baseWarned_ || GameManager::isWin) return;
+  SpawnEnemy* spawner = _SpawnEnemy.Get();
+  eng::GameObject* baseObj = spawner ? spawner->_MyHouse.Get() : nullptr;
+  MyHouse* base = baseObj && !baseObj->IsDestroyed() ? baseObj->GetComponent<MyHouse>() : nullptr;
+  if (!base || !(base->healthMaxHouse > 0) || base->currentHealthHouse > kBaseFallingShare * base->healthMaxHouse)
+    return;
+  baseWarned_ = true;
+  ShowObjectiveBanner("UIText/GamePlay_Banner_BaseFalling");
 }
 
 // ---- overlays, warning, camera ----

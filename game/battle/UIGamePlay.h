@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/battle/DamageNumbers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -56,6 +57,9 @@ class UIGamePlay : public eng::Component {
   eng::Ref<eng::GameObject> UpperRight;
   eng::Ref<eng::GameObject> LowerRight;
   eng::Ref<eng::GameObject> UpperLeft;
+  eng::Ref<eng::GameObject> LowerLeft;  // the support items; slides away with UpperLeft at the end
+  eng::Ref<eng::GameObject> Banner;     // the objective banner, with its text
+  eng::Ref<eng::Text> textBanner;
   eng::Ref<eng::GameObject> WarningRed;
   eng::Ref<eng::GameObject> Joytick;
   eng::Ref<eng::GameObject> btnPause;
@@ -98,6 +102,8 @@ class UIGamePlay : public eng::Component {
   void ShowUIAdsVideo();
   void WatchVideoSuccess(int idBonus);
   void ShowHideWarningRed(bool isShow);
+  // Shows the localised term in the objective banner for a few seconds (not once the battle is decided).
+  void ShowObjectiveBanner(const std::string& term);
   void ShakeCamera(int idPreset);
   void SetChild(eng::GameObject& child);
   void SetChildEffSummon(eng::GameObject& child);
@@ -160,5 +166,9 @@ class UIGamePlay : public eng::Component {
   void CreatePlane();
   bool CallAlly();
   eng::Routine StartWithoutTutorial();
+  void WatchTheBase();
+  void WireDamageNumbers();
+  bool baseWarned_ = false;
+  DamageNumbers numbers_;
 
 };

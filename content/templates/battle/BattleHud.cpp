@@ -1,15 +1,21 @@
 #include "content/templates/battle/BattleHud.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/input/Joystick.h"
 #include "engine/render/SpriteRegistry.h"
+#include "engine/render/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAlpha.h"
+#include "game/battle/ControlsAutoHide.h"
+#include "game/battle/EdgeMarkers.h"
 #include "game/battle/UIGamePlay.h"
 
 namespace {
@@ -43,23 +49,30 @@ struct Palette {
 };
 const Palette kPal;
 
-// Where each control sits: offsets from its corner group's corner, and its size (canvas units).
+// Where each control sits: offsets of its centre from its corner group's corner, and its size (canvas units).
+// The fighting buttons sit in two rows in the bottom-right corner and the support items along the bottom
+// edge next to the joystick, under the ground line the camera keeps low on screen, so the lane the
+// fighters use stays clear. No button is smaller than kMinTouch.
 struct Spot {
   Vec2 pos, size;
 };
-constexpr Spot kAtk{{-110, 110}, {150, 150}};
-constexpr Spot kJump{{-265, 72}, {112, 112}};
-constexpr Spot kGun{{-110, 262}, {104, 104}};
-constexpr Spot kSkill1{{-250, 205}, {96, 96}};
-constexpr Spot kSkill2{{-385, 80}, {96, 96}};
-constexpr Spot kSpecial{{-375, 210}, {96, 96}};
-constexpr Spot kAmmo{{-110, 335}, {210, 34}};
-constexpr Spot kPause{{-56, -56}, {80, 80}};
-constexpr Spot kBooster{{-150, -56}, {80, 80}};
-constexpr Spot kIconHero{{64, -64}, {100, 100}};
+constexpr float kBtn = BattleHud::kMinTouch;
+constexpr Spot kAtk{{-92, 92}, {128, 128}};
+constexpr Spot kJump{{-226, 62}, {kBtn, kBtn}};
+constexpr Spot kSkill2{{-342, 62}, {kBtn, kBtn}};
+constexpr Spot kGun{{-92, 222}, {kBtn, kBtn}};
+constexpr Spot kSkill1{{-226, 178}, {kBtn, kBtn}};
+constexpr Spot kSpecial{{-342, 178}, {kBtn, kBtn}};
+constexpr Spot kAmmo{{-150, 300}, {210, 30}};
+constexpr Spot kPause{{-62, -62}, {kBtn, kBtn}};
+constexpr Spot kBooster{{-178, -62}, {kBtn, kBtn}};
+constexpr Spot kIconHero{{52, -52}, {84, 84}};
+constexpr float kItemX = 330, kItemStep = 116, kItemY = 62;  // support items, lower left, after the joystick
 constexpr Vec2 kCornerSize{520, 380};  // every corner group; the closing slide moves it by this much
-constexpr Vec2 kJoystickCentre{180, 160};
-constexpr float kJoystickSize = 230;
+constexpr Vec2 kJoystickCentre{150, 150};
+constexpr float kJoystickSize = 210;
+// How opaque the controls are drawn: the field shows through them.
+constexpr float kControlsAlpha = 0.6f;
 
 eng::SpriteRef Shape(SpriteShape shape, Color color, Vec2 size, float outline = 3, const std::string& label = "",
                      Color labelColor = Color::White()) {
@@ -140,6 +153,14 @@ eng::Image& Sweep(eng::GameObject& button, const std::string& name) {
 
 namespace BattleHud {
 
+float CanvasUnits(const PhoneScreen& phone, float millimetres) {
+  float l = static_cast<float>(phone.pixelsLong), sh = static_cast<float>(phone.pixelsShort);
+  if (!(phone.diagonalInches > 0) || !(l > 0) || !(sh > 0)) return 0;
+  float pixelsPerMm = std::sqrt(l * l + sh * sh) / (phone.diagonalInches * 25.4f);
+  float pixelsPerUnit = std::min(l / eng::View::kReferenceWidth, sh / eng::View::kReferenceHeight);
+  return millimetres * pixelsPerMm / pixelsPerUnit;
+}
+
 Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   Controls c;
   eng::Ref<UIGamePlay> driver(ui);
@@ -153,8 +174,8 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   // ---- joystick, bottom left (outside the corner groups: it is hidden, not slid, at the end) ----
   eng::GameObject& stick = Put(hud, "Joytick", {0, 0}, kJoystickCentre, {kJoystickSize, kJoystickSize});
   Picture(stick, Shape(SpriteShape::Circle, Color::Hex(0xffffff, 0.18f), {kJoystickSize, kJoystickSize}, 4));
-  eng::GameObject& thumb = Put(stick, "Thumb", {0.5f, 0.5f}, {0, 0}, {96, 96});
-  Picture(thumb, Shape(SpriteShape::Circle, Color::Hex(0xffffff, 0.55f), {96, 96}, 3)).raycastTarget = false;
+  eng::GameObject& thumb = Put(stick, "Thumb", {0.5f, 0.5f}, {0, 0}, {88, 88});
+  Picture(thumb, Shape(SpriteShape::Circle, Color::Hex(0xffffff, 0.55f), {88, 88}, 3)).raycastTarget = false;
   stick.AddComponent<eng::Joystick>().SetThumb(&thumb);
   ui.Joytick = stick;
 
@@ -163,7 +184,11 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   ui.UpperLeft = upperLeft;
   eng::GameObject& icon = Put(upperLeft, "IconHero", {0, 1}, kIconHero.pos, kIconHero.size);
   ui.IconHero = &Picture(icon, eng::SpriteRegistry::Find("IconPiece/icon_hero_0"));
-  eng::GameObject& bar = Put(upperLeft, "BarHp", {0, 1}, {290, -40}, {300, 26});
+  // Dark backings keep the texts readable over a bright sky.
+  Picture(Put(upperLeft, "PanelInfo", {0, 1}, {285, -66}, {370, 116}),
+          Shape(SpriteShape::RoundedRect, kPal.panel, {370, 116}, 0))
+      .raycastTarget = false;
+  eng::GameObject& bar = Put(upperLeft, "BarHp", {0, 1}, {260, -32}, {300, 26});
   Picture(bar, Shape(SpriteShape::RoundedRect, kPal.hpBack, {300, 26}, 3));
   eng::GameObject& fill = eng::GameObject::CreateUi("clipHP", &bar);
   fill.rect.anchorMin = {0, 0};
@@ -171,32 +196,39 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   fill.rect.sizeDelta = {-6, -6};
   eng::Image& fillImg = Picture(fill, nullptr, kPal.hpFill);  // the hero's bar fills it
   fillImg.fillMethod = eng::FillMethod::Horizontal;
-  ui.textStage = &Label(upperLeft, "textStage", {0, 1}, {290, -80}, {300, 36}, "", 30, kPal.text, eng::TextAlign::Left);
+  ui.textStage = &Label(upperLeft, "textStage", {0, 1}, {260, -68}, {300, 34}, "", 28, kPal.text, eng::TextAlign::Left);
   c.textCount =
-      &Label(upperLeft, "textCount", {0, 1}, {330, -118}, {380, 34}, "", 26, kPal.mission, eng::TextAlign::Left);
+      &Label(upperLeft, "textCount", {0, 1}, {300, -104}, {380, 34}, "", 26, kPal.mission, eng::TextAlign::Left);
+
+  // ---- lower left: the support items along the bottom edge, after the joystick ----
+  eng::GameObject& lowerLeft = Corner(hud, "LowerLeft", {0, 0});
+  ui.LowerLeft = lowerLeft;
   const std::array<Color, 3> potion = {kPal.potionHp, kPal.potionMana, kPal.allyCall};
   const std::array<const char*, 3> potionArt = {"UIMain/icon_potion_hp", "UIMain/icon_potion_mp", ""};
   const std::array<const char*, 3> potionLabel = {"", "", "ALLY"};  // the ally call has no picture yet
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
-    Spot spot{{64.f + 96 * i, -178}, {80, 80}};
-    eng::Button& b = RoundButton(upperLeft, "btnItemSupport" + n, {0, 1}, spot, potion[size_t(i)],
+    Spot spot{{kItemX + kItemStep * i, kItemY}, {kBtn, kBtn}};
+    eng::Button& b = RoundButton(lowerLeft, "btnItemSupport" + n, {0, 0}, spot, potion[size_t(i)],
                                  potionLabel[size_t(i)], [driver, i] {
                                    if (UIGamePlay* d = driver.Get()) d->OnclickItemSupport(i);
                                  });
-    if (*potionArt[size_t(i)]) Glyph(b.gameObject(), potionArt[size_t(i)], 18);
+    if (*potionArt[size_t(i)]) Glyph(b.gameObject(), potionArt[size_t(i)], 22);
     ui.textItemSupport[size_t(i)] =
-        &Label(b.gameObject(), "textItemSupport" + n, {1, 0}, {-6, 10}, {48, 30}, "x0", 24, kPal.text);
+        &Label(b.gameObject(), "textItemSupport" + n, {1, 0}, {-8, 12}, {48, 30}, "x0", 24, kPal.text);
   }
 
   // ---- upper right: gold, diamonds, booster, pause ----
   eng::GameObject& upperRight = Corner(hud, "UpperRight", {1, 1});
   ui.UpperRight = upperRight;
-  Picture(Put(upperRight, "IconCoin", {1, 1}, {-400, -40}, {44, 44}), eng::SpriteRegistry::Find("UIMain/icon_coin"));
+  Picture(Put(upperRight, "PanelPurse", {1, 1}, {-365, -58}, {210, 96}),
+          Shape(SpriteShape::RoundedRect, kPal.panel, {210, 96}, 0))
+      .raycastTarget = false;
+  Picture(Put(upperRight, "IconCoin", {1, 1}, {-440, -36}, {40, 40}), eng::SpriteRegistry::Find("UIMain/icon_coin"));
   ui.textCoin =
-      &Label(upperRight, "textCoin", {1, 1}, {-300, -40}, {160, 36}, "0", 30, kPal.text, eng::TextAlign::Left);
-  Picture(Put(upperRight, "IconGem", {1, 1}, {-400, -86}, {44, 44}), eng::SpriteRegistry::Find("UIMain/icon_gem"));
-  ui.textGem = &Label(upperRight, "textGem", {1, 1}, {-300, -86}, {160, 36}, "0", 30, kPal.text, eng::TextAlign::Left);
+      &Label(upperRight, "textCoin", {1, 1}, {-340, -36}, {150, 34}, "0", 28, kPal.text, eng::TextAlign::Left);
+  Picture(Put(upperRight, "IconGem", {1, 1}, {-440, -80}, {40, 40}), eng::SpriteRegistry::Find("UIMain/icon_gem"));
+  ui.textGem = &Label(upperRight, "textGem", {1, 1}, {-340, -80}, {150, 34}, "0", 28, kPal.text, eng::TextAlign::Left);
   eng::GameObject& pause = RoundButton(upperRight, "btnPause", {1, 1}, kPause, kPal.pause, "",
                                        call([](UIGamePlay& d) { d.OnclickPause(); }))
                                .gameObject();
@@ -268,6 +300,28 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   ui.spriteIconHero.clear();
   for (int h = 0; h < 4; ++h)
     ui.spriteIconHero.push_back(eng::SpriteRegistry::Find("IconPiece/icon_hero_" + std::to_string(h)));
+
+  // Arrows at the screen's edges for the enemies out of sight, under every overlay.
+  eng::GameObject& markers = eng::GameObject::CreateUi("EdgeMarkers", &hud);
+  markers.rect.Stretch();
+  markers.AddComponent<EdgeMarkers>();
+
+  // The objective banner (boss released, base falling), high in the middle, clear of the corner groups.
+  eng::GameObject& objective = Put(hud, "Banner", {0.5f, 1}, {0, -190}, {620, 76});
+  Picture(objective, Shape(SpriteShape::RoundedRect, Color::Hex(0x2a1010, 0.8f), {620, 76}, 3)).raycastTarget = false;
+  ui.textBanner = &Label(objective, "textBanner", {0.5f, 0.5f}, {0, 0}, {580, 60}, "", 40, kPal.mission);
+  objective.SetActive(false);
+  ui.Banner = objective;
+
+  // Controls fade out while the keyboard plays and come back at a touch; a tutorial pointer keeps them.
+  ControlsAutoHide& autoHide = hud.AddComponent<ControlsAutoHide>();
+  autoHide.AddGroup(lowerRight.AddComponent<eng::UiAlpha>(), kControlsAlpha);
+  autoHide.AddGroup(lowerLeft.AddComponent<eng::UiAlpha>(), kControlsAlpha);
+  autoHide.AddGroup(stick.AddComponent<eng::UiAlpha>(), 1);  // the stick's own pictures are see-through
+  autoHide.keepShown = [driver] {
+    UIGamePlay* d = driver.Get();
+    return d && d->tu && !d->tu->IsDestroyed();
+  };
 
   eng::GameObject& mid = eng::GameObject::CreateUi("pointMid", &hud);
   mid.rect.Stretch();

@@ -13,6 +13,18 @@ class UIGamePlay;
 
 namespace BattleHud {
 
+// The phone the touch targets are sized for: a 6.1-inch screen of 2532 x 1170 pixels (19.5:9, the most
+// common phone size). The canvas fits a screen uniformly, so a canvas unit is the smaller of the two scales.
+struct PhoneScreen {
+  float diagonalInches;
+  int pixelsLong, pixelsShort;
+};
+inline constexpr PhoneScreen kReferencePhone{6.1f, 2532, 1170};
+// Canvas units that measure `millimetres` on that screen.
+float CanvasUnits(const PhoneScreen& phone, float millimetres);
+// The smallest button side: 9 mm on the reference phone (about 100 units), rounded up.
+inline constexpr float kMinTouch = 104;
+
 struct Controls {
   eng::Ref<eng::Text> textCount;  // the mission line, for the spawner
 };

@@ -8,7 +8,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/MonsterHouse.h"
 #include "game/battle/MyHouse.h"
 
@@ -34,7 +36,7 @@ constexpr std::array<PlatformRow, 5> kPlatforms = {{
 constexpr float kPlatformThickness = 0.3f;
 
 // The bases, one row each: where it stands, its collider (standing on the ground line, shifted by
-// colliderX so that it ends where the fighters' walk begins), the bar's place, its colours.
+// colliderX so that it ends where the fighters' walk begins), the bar's place, its colours, the bar's name.
 struct BaseLook {
   float x;
   Vec2 collider;
@@ -42,15 +44,17 @@ struct BaseLook {
   Vec2 bar;
   Color wall, roof, trim;
   Color barFill;
+  const char* label;  // term of the name over the bar
 };
 // The player's base stands at the left end of the walk (x -7.5), just inside the view of the narrowed
 // defence room (x -8 .. 9); its collider stops short of the hero's box there.
 const BaseLook kMyHouse{-8.4f, {1.0f, 2.2f}, -0.1f, {0.3f, 3.4f}, Color::Hex(0x4f7fc0), Color::Hex(0x2b4f8f),
-                        Color::Hex(0xf2e6c8), Color::Hex(0x48d058)};
+                        Color::Hex(0xf2e6c8), Color::Hex(0x48d058), "UIText/GamePlay_BaseOurs"};
 const BaseLook kMonsterHouse{18.3f, {2.2f, 2.6f}, 0, {0, 3.3f}, Color::Hex(0x5a2f4a), Color::Hex(0x2a1426),
-                             Color::Hex(0xd84a3a), Color::Hex(0xe04848)};
-constexpr Vec2 kBarSize{160, 18};  // canvas units of the world-space bar
-constexpr float kBarScale = 0.01f;  // canvas unit -> world unit
+                             Color::Hex(0xd84a3a), Color::Hex(0xe04848), "UIText/GamePlay_BaseMonster"};
+constexpr Vec2 kBarSize{220, 26};    // canvas units of the world-space bar (about 2.2 x 0.26 units)
+constexpr Vec2 kLabelSize{300, 34};  // the base's name just over its bar
+constexpr float kBarScale = 0.01f;   // canvas unit -> world unit
 
 void SolidTop(eng::GameObject& obj, Vec2 size, bool oneWay) {
   // The object sits at its top surface (shadows are placed at the hit object's own y); the box hangs below it.
@@ -61,7 +65,7 @@ void SolidTop(eng::GameObject& obj, Vec2 size, bool oneWay) {
   obj.SetLayer(eng::Layers::Platform);
 }
 
-eng::Image& HealthBar(eng::GameObject& base, Vec2 at, Color fill) {
+eng::Image& HealthBar(eng::GameObject& base, Vec2 at, Color fill, const char* label) {
   eng::GameObject& canvasObj = eng::GameObject::Create("canvasHp", &base);
   canvasObj.transform.SetLocalPosition(at);
   canvasObj.transform.SetLocalScale(kBarScale);
@@ -79,6 +83,17 @@ eng::Image& HealthBar(eng::GameObject& base, Vec2 at, Color fill) {
   eng::Image& bar = clip.AddComponent<eng::Image>();
   bar.SetColor(fill);
   bar.fillMethod = eng::FillMethod::Horizontal;
+  eng::GameObject& name = eng::GameObject::CreateUi("textBaseName", &canvasObj);
+  name.rect.anchorMin = name.rect.anchorMax = {0.5f, 1};
+  name.rect.pivot = {0.5f, 0};
+  name.rect.anchoredPosition = {0, 4};
+  name.rect.sizeDelta = kLabelSize;
+  eng::Text& text = name.AddComponent<eng::Text>();
+  text.SetText(eng::Localization::Global().Get(label));
+  text.SetFontSize(26);
+  text.SetColor(Color::Hex(0xf4f6f8));
+  text.layout.bold = true;
+  text.layout.bestFit = true;
   return bar;
 }
 
@@ -139,7 +154,7 @@ Bases BuildBases() {
   Shape(mine, "Pole", SpriteShape::Rect, Color::Hex(0x3a2a1a), {-0.6f, 2.7f}, {0.06f, 1}, kBase);
   Shape(mine, "Flag", SpriteShape::Triangle, Color::Hex(0xffd23f), {-0.35f, 3}, {0.5f, 0.4f}, kBase, -90);
   out.mine = &mine.AddComponent<MyHouse>();
-  out.mine->clipHealthHouse = &HealthBar(mine, m.bar, m.barFill);
+  out.mine->clipHealthHouse = &HealthBar(mine, m.bar, m.barFill, m.label);
 
   // The monster base: a dark spiked lair with a glaring eye.
   const BaseLook& k = kMonsterHouse;
@@ -151,7 +166,7 @@ Bases BuildBases() {
   Shape(monster, "Pupil", SpriteShape::Circle, Color::Hex(0x1a0a10), {-0.1f, 1.6f}, {0.3f, 0.3f}, kBase + 2);
   Shape(monster, "Gate", SpriteShape::RoundedRect, Color::Hex(0x1a0a10), {0, 0.45f}, {0.9f, 0.9f}, kBase + 1);
   out.monster = &monster.AddComponent<MonsterHouse>();
-  out.monster->clipHealthHouse = &HealthBar(monster, k.bar, k.barFill);
+  out.monster->clipHealthHouse = &HealthBar(monster, k.bar, k.barFill, k.label);
   return out;
 }
 

@@ -37,7 +37,8 @@ constexpr std::pair<const char*, const char*> kShortcuts[] = {
     {eng::KeyBindings::kJump, "btnJump"},     {eng::KeyBindings::kAttack, "btnAtk"},
     {eng::KeyBindings::kGun, "btnGun"},       {eng::KeyBindings::kSkill1, "btnSkill1"},
     {eng::KeyBindings::kSkill2, "btnSkill2"}, {eng::KeyBindings::kSpecial, "btnSpecial"},
-    {eng::KeyBindings::kPause, "btnPause"},
+    {eng::KeyBindings::kPause, "btnPause"},   {eng::KeyBindings::kPotionHp, "btnItemSupport0"},
+    {eng::KeyBindings::kPotionMana, "btnItemSupport1"}, {eng::KeyBindings::kAllyCall, "btnItemSupport2"},
 };
 
 template <class T>

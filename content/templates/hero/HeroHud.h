@@ -1,8 +1,8 @@
 #pragma once
 // Puts the player's hero into a battle scene and wires it to the battle HUD: the joystick, the held attack and
 // gun buttons, the skill bar, the health bar, the ammunition display, the low-health overlay, the booster's
-// dot, and the desktop shortcuts (Space, J, K, U, I, L, Esc on the HUD buttons; arrows and A / D drive the
-// joystick itself). HUD pieces are found under the HUD root by their object names.
+// dot, and the desktop shortcuts (Space, J, K, U, I, L, Esc and 1 / 2 / 3 on the HUD buttons; arrows and A / D
+// drive the joystick itself). HUD pieces are found under the HUD root by their object names.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

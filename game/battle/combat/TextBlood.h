@@ -14,6 +14,10 @@ class TextBlood : public eng::Component {
 
   // Shows "-" + blood and starts the pop, rise and fade.
   void SetValue(int blood);
+  // Another hit adds into this number: it shows the new total, pops again and starts its rise and fade anew
+  // from where it is now.
+  void Merge(int total);
+  int Value() const { return value_; }
 
   void OnCreate() override;
 
@@ -21,4 +25,5 @@ class TextBlood : public eng::Component {
   void AfterScale();
 
   eng::Ref<eng::GameObject> _trans;
+  int value_ = 0;
 };

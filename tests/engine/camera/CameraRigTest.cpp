@@ -161,3 +161,60 @@ TEST_F(CameraTest, PausedGameHoldsTheShakeAndCodeCanPlaceTheCamera) {
   EXPECT_EQ(CamPos(), (Vec2{-4, 1}));
   EXPECT_EQ(CameraRig::Main(), rig_);
 }
+
+TEST_F(CameraTest, SettlingViewKeepsToTheLevelTheTargetStandsOn) {
+  rig_->SetRooms({Rect{-50, -50, 100, 100}});
+  rig_->settleY = true;
+  rig_->targetOffset = {0, 2};
+  rig_->keepBelowTop = 2.5f;     // the feet may rise to 2.5 above the centre before the view follows
+  rig_->keepAboveBottom = 0.5f;  // ... and drop to 4.5 below it
+  // Instant moves (no smoothing), so each row reads the level the view aims at.
+  struct Row { const char* name; float heroY; float seconds; float camY; };
+  const Row rows[] = {
+      {"standing", 0, 0.3f, 2},
+      {"jumpRises", 1.5f, 1.f / 60, 2},
+      {"stillAtTheTop", 2, 2.f / 60, 2},       // a jump's top is still for a moment: no landing
+      {"highInTheAir", 4.4f, 1.f / 60, 2},
+      {"pastTheTopMargin", 5.5f, 1.f / 60, 3},  // follows only as far as keeps the feet in view
+      {"landsOnAPlatform", 1.4f, 0.3f, 3.4f},
+      {"dropsToTheGround", 0, 1.f / 60, 3.4f},  // still inside the view: wait for the landing
+      {"standsAgain", 0, 0.3f, 2},
+      {"fallsIntoAPit", -3, 1.f / 60, 1.5f},   // below the bottom margin: the view goes down with it
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    hero_->transform.SetPosition({0, r.heroY});
+    engine_.StepSeconds(r.seconds);
+    EXPECT_NEAR(CamPos().y, r.camY, 1e-3f);
+  }
+}
+
+TEST_F(CameraTest, SettlingViewRidesOutAJumpAndGlidesToANewLevel) {
+  rig_->SetRooms({Rect{-50, -50, 100, 100}});
+  rig_->settleY = true;
+  rig_->smoothTimeY = 0.35f;
+  rig_->targetOffset = {0, 2};
+  engine_.StepSeconds(0.3f);
+  ASSERT_NEAR(CamPos().y, 2, 1e-3f);
+  // A jump 2 high that lands back on the ground, then one that lands on a step 1.4 up.
+  auto jump = [this](float landY) {
+    const float g = 19.6f, v0 = 8.85f, dt = 1.f / 60;
+    float y = hero_->transform.Position().y, v = v0, lowest = 1e9f, highest = -1e9f;
+    for (bool rising = true; rising || y > landY; rising = v > 0) {
+      v -= g * dt;
+      y = std::fmax(y + v * dt, v < 0 ? landY : -1e9f);
+      hero_->transform.SetPosition({0, y});
+      engine_.Step(dt);
+      lowest = std::fmin(lowest, CamPos().y);
+      highest = std::fmax(highest, CamPos().y);
+    }
+    return highest - lowest;
+  };
+  EXPECT_LT(jump(0), 1e-3f);  // the view never moved
+  float before = CamPos().y;
+  jump(1.4f);
+  engine_.Step(1.f / 60);
+  EXPECT_LT(CamPos().y - before, 0.1f);  // no jolt on landing
+  engine_.StepSeconds(2);
+  EXPECT_NEAR(CamPos().y, 3.4f, 1e-2f);  // settled on the step
+}

@@ -28,7 +28,8 @@ class KeyBindingsTest : public InputTest {
 TEST_F(KeyBindingsTest, TheGameShortcutsMapToTheirActions) {
   const std::pair<const char*, const char*> cases[] = {
       {"Space", "jump"}, {"J", "attack"}, {"K", "gun"}, {"U", "skill1"},
-      {"I", "skill2"},   {"L", "special"}, {"Escape", "pause"}, {"Q", ""},
+      {"I", "skill2"},   {"L", "special"}, {"Escape", "pause"}, {"1", "potion_hp"},
+      {"2", "potion_mana"}, {"3", "ally_call"}, {"Q", ""},
   };
   std::vector<std::string> pressed;
   keys_.OnActionPressed.Add([&](const std::string& a) { pressed.push_back(a); });
@@ -39,7 +40,8 @@ TEST_F(KeyBindingsTest, TheGameShortcutsMapToTheirActions) {
     input_.InjectKey(key, false);
     engine_.Step(1.f / 60);
   }
-  EXPECT_EQ(pressed, (std::vector<std::string>{"jump", "attack", "gun", "skill1", "skill2", "special", "pause"}));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"jump", "attack", "gun", "skill1", "skill2", "special", "pause",
+                                               "potion_hp", "potion_mana", "ally_call"}));
 }
 
 TEST_F(KeyBindingsTest, AKeyBoundToAButtonHoldsAFingerOnItWhileDown) {

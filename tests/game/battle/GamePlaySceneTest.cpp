@@ -122,7 +122,7 @@ TEST_F(GamePlaySceneTest, SetsUpTheStage) {
   EXPECT_EQ(BattleRecord::Get().missionLine, eng::FindObjectOfType<SpawnEnemy>()->MissionLine());
   engine.StepFrames(1);
   EXPECT_EQ(eng::GameObject::FindWithTag("MyHouse"), nullptr);
-  EXPECT_FLOAT_EQ(eng::Camera::Main()->OrthographicSize(), 2);
+  EXPECT_FLOAT_EQ(eng::Camera::Main()->OrthographicSize(), 5.4f);
   EXPECT_FLOAT_EQ(eng::FindObjectOfType<MonsterHouse>()->healthMaxHouse, 5000);
 }
 
@@ -135,8 +135,12 @@ TEST_F(GamePlaySceneTest, DefenceStageKeepsTheBaseAndNarrowsTheView) {
   EXPECT_EQ(Find("pointBg")->Children()[0]->Name(), "bgForestDefense");
   eng::CameraRig* rig = eng::CameraRig::Main();
   ASSERT_NE(rig, nullptr);
-  EXPECT_FLOAT_EQ(rig->Room(0).x, -8);
-  EXPECT_FLOAT_EQ(rig->Room(0).w, 17);
+  // The narrowed room is one view wide: the view stands still with the player's base at its left edge.
+  EXPECT_NEAR(rig->Room(0).w, 2 * rig->ViewHalfSize().x, 1e-3f);
+  engine.StepFrames(1);
+  eng::Rect seen = eng::Camera::Main()->VisibleWorldRect();
+  EXPECT_LE(seen.x, house->transform().Position().x - 1);
+  EXPECT_GE(seen.x + seen.w, 8.5f);
   EXPECT_FLOAT_EQ(eng::FindObjectOfType<PlayerController>()->maxClamp, 8);
 }
 

@@ -74,7 +74,7 @@ TEST_F(BattleTest, MissionLineAndBaseBySetUp) {
     EXPECT_EQ(eng::GameObject::FindWithTag("MyHouse") != nullptr, c.houseStays);
     EXPECT_EQ(BattleRecord::Get().missionLine, c.line);
     EXPECT_FLOAT_EQ(spawner->maxClamp, c.narrowed ? 8 : 16);
-    EXPECT_FLOAT_EQ(rig->Room(0).x + rig->Room(0).w, c.narrowed ? 9 : 18.5f);
+    EXPECT_FLOAT_EQ(rig->Room(0).x + rig->Room(0).w, c.narrowed ? 9.4f : 18.5f);
   }
 }
 
@@ -83,8 +83,9 @@ TEST_F(BattleTest, DefenceAndCoinStagesNarrowTheField) {
   engine.StepFrames(1);
   EXPECT_FLOAT_EQ(spawner->maxClamp, 8);
   eng::Rect room = rig->Room(0);
-  EXPECT_FLOAT_EQ(room.x, -8);  // the view keeps the hero's whole narrowed range, -7.5 .. 8
-  EXPECT_FLOAT_EQ(room.w, 17);
+  // The view keeps the player's base and the hero's whole narrowed range, -7.5 .. 8.
+  EXPECT_FLOAT_EQ(room.x, -9.8f);
+  EXPECT_FLOAT_EQ(room.w, 19.2f);
   EXPECT_FLOAT_EQ(room.y, -1.6f);  // heights stay
   EXPECT_NE(std::find(journal.calls.begin(), journal.calls.end(), "HeroClamp 8"), journal.calls.end());
   ASSERT_TRUE(StepUntil([] { return Alive() > 0; }, 3));

@@ -127,15 +127,16 @@ TEST_F(BattleTest, EndZoomsOutAtHalfSpeedAndOpensTheOutcomeTwoGameSecondsLater) 
   engine.StepFrames(1);
   ui->Win();
   EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.5f);
-  EXPECT_FLOAT_EQ(ui->runSize(), 2);
-  EXPECT_FLOAT_EQ(camera->OrthographicSize(), 2);
+  // A close-up at two thirds of the battle's camera size (5 here) that widens back to it.
+  EXPECT_FLOAT_EQ(ui->runSize(), 5 * 2.f / 3);
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5 * 2.f / 3);
   // The zoom runs on the real clock: halfway after one real second.
   engine.StepSeconds(1);
-  EXPECT_NEAR(ui->runSize(), 2.5f, 0.02f);
-  EXPECT_NEAR(camera->OrthographicSize(), 2.5f, 0.02f);
+  EXPECT_NEAR(ui->runSize(), 5 * 5.f / 6, 0.02f);
+  EXPECT_NEAR(camera->OrthographicSize(), 5 * 5.f / 6, 0.02f);
   EXPECT_LT(BattleRecord::Get().outcomeShownAt, 0);
   engine.StepSeconds(1.02f);
-  EXPECT_FLOAT_EQ(ui->runSize(), 3);
+  EXPECT_FLOAT_EQ(ui->runSize(), 5);
   // The outcome waits two seconds of game time: four real seconds at half speed.
   engine.StepSeconds(1.9f);
   EXPECT_LT(BattleRecord::Get().outcomeShownAt, 0);

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/battle/DamageNumbers.h"
+
+namespace {
+
+// Numbers as plain objects: where each was made and what it shows.
+struct Shown {
+  eng::GameObject* number;
+  eng::Vec2 at;
+  int value;
+};
+
+class DamageNumbersTest : public ::testing::Test {
+ protected:
+  static eng::EngineConfig Config() {
+    eng::EngineConfig c;
+    c.headless = true;
+    return c;
+  }
+  DamageNumbersTest() : engine(Config()) {
+    numbers.make = [](const std::string& kind, eng::Vec2 at) {
+      eng::GameObject& o = eng::GameObject::Create(kind);
+      o.transform.SetPosition(at);
+      return &o;
+    };
+    numbers.show = [this](eng::GameObject& n, int v) { shown.push_back({&n, n.transform.Position(), v}); };
+    numbers.merge = [this](eng::GameObject& n, int total) {
+      for (Shown& s : shown)
+        if (s.number == &n) s.value = total;
+    };
+  }
+  eng::Engine engine;
+  DamageNumbers numbers;
+  std::vector<Shown> shown;
+};
+
+TEST_F(DamageNumbersTest, QuickHitsOnOneUnitAddUpAndLaterOnesStackAside) {
+  eng::GameObject& goblin = eng::GameObject::Create("goblin");
+  eng::GameObject& orc = eng::GameObject::Create("orc");
+  const eng::Vec2 over{0, 1.6f};
+  struct Hit {
+    eng::GameObject* unit;
+    const char* kind;
+    double at;
+    int damage;
+  };
+  const Hit hits[] = {
+      {&goblin, "normal", 0.00, 115},
+      {&goblin, "normal", 0.10, 118},  // within the window: into the first number
+      {&goblin, "normal", 0.25, 106},
+      {&goblin, "crit", 0.26, 300},    // a critical hit keeps its own look: a second number
+      {&orc, "normal", 0.27, 50},      // another unit: its own place
+      {&goblin, "normal", 0.50, 90},   // after the window: a third number over the goblin
+  };
+  for (const Hit& h : hits) numbers.Hit(*h.unit, h.kind, over, h.damage, h.at);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].value, 115 + 118 + 106);
+  EXPECT_EQ(shown[1].value, 300);
+  EXPECT_EQ(shown[2].value, 50);
+  EXPECT_EQ(shown[3].value, 90);
+  EXPECT_EQ(shown[0].at, over);
+  EXPECT_EQ(shown[2].at, over);  // the orc's first number stands in the first place
+  // The goblin's later numbers stand above and to either side of the first.
+  EXPECT_GT(shown[1].at.y, shown[0].at.y);
+  EXPECT_GT(shown[3].at.y, shown[1].at.y);
+  EXPECT_LT((shown[1].at.x - over.x) * (shown[3].at.x - over.x), 0);
+  // Once the first number is gone its place is free again.
+  eng::Destroy(shown[0].number);
+  engine.StepFrames(1);
+  numbers.Hit(goblin, "normal", over, 10, 0.85);
+  EXPECT_EQ(shown.back().at, over);
+}
+
+TEST_F(DamageNumbersTest, HugeTotalsDoNotOverflow) {
+  eng::GameObject& boss = eng::GameObject::Create("boss");
+  for (int i = 0; i < 3; ++i) numbers.Hit(boss, "crit", {}, 2000000000, 0.01 * i);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].value, INT_MAX);
+}
+
+}  // namespace
