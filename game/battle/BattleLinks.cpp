@@ -96,8 +96,6 @@ void BattleLinks::Reset() {
   cooldownSummon = [](eng::GameObject& bar) {
     if (SkillUIController* skills = bar.GetComponent<SkillUIController>()) skills->CooldownSummonMaster();
   };
-  tutorialHandOver = nullptr;
-  tutorialPress = nullptr;
   registerRewardedVideo = [](UIGamePlay& driver) { AdsVideoController::_UIGamePlay = &driver; };
   buttonSound = [] {
     if (AudioController* audio = AudioController::Instance()) audio->SoundBtnAll();

@@ -1,6 +1,6 @@
 #pragma once
 // The battle driver's, the spawner's and the bases' calls into the parts around them: the hero, the enemies,
-// the pet, the support plane, the skill bar, the damage numbers, the outcome screens, the tutorial overlay and
+// the pet, the support plane, the skill bar, the damage numbers, the outcome screens and
 // the rewarded-video controller. Each call is one replaceable function kept per running engine, so the battle
 // runs (and is tested) with whatever of those parts exists; a call whose part is absent does nothing.
 // The defaults (BattleLinks.cpp) talk to the real components.
@@ -48,9 +48,6 @@ class BattleLinks : public eng::EngineService {
   std::function<void(eng::GameObject& winScreen, int stars, eng::GameObject* pointMid)> winScreen;
   std::function<void(eng::GameObject& offer, UIGamePlay& driver)> boosterOffer;
   std::function<void(eng::GameObject& skillBar)> cooldownSummon;             // SkillUIController
-  // The tutorial overlay: hand it the driver, and the step machine to run when the pointed button is pressed.
-  std::function<void(eng::GameObject& overlay, UIGamePlay& driver)> tutorialHandOver;
-  std::function<void(eng::GameObject& overlay)> tutorialPress;
   std::function<void(UIGamePlay& driver)> registerRewardedVideo;
   std::function<void()> buttonSound;  // the common button click
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleLinks.h"
 #include "game/battle/TutorialController.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/battle/UIGamePlay.h"
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
@@ -262,7 +262,7 @@ void SystemWinController::ShowTutorial(eng::GameObject& btn) {
   eng::GameObject* overlay = eng::Assets::Instantiate("Tutorial", mid);
   if (!overlay) return;  // no tutorial in this build: the button simply works as usual
   tu = eng::Ref<eng::GameObject>(overlay);
-  if (tutorialHandOver) tutorialHandOver(*overlay, *this);
+  if (TutorialOverlay* t = TutorialOverlay::On(*overlay)) t->SystemWinControllerTut(*this);
   overlay->transform.SetLocalScale(1);
   overlay->transform.SetPosition(btn.transform.Position());
   btn.SetParent(overlay, true);
@@ -271,8 +271,7 @@ void SystemWinController::ShowTutorial(eng::GameObject& btn) {
   if (eng::Button* button = btn.GetComponent<eng::Button>()) {
     eng::Ref<eng::GameObject> pointer(overlay);
     button->onClick.AddListener([pointer] {
-      if (eng::GameObject* o = pointer.Get())
-        if (auto& press = BattleLinks::Get().tutorialPress) press(*o);
+      if (TutorialOverlay* t = TutorialOverlay::On(pointer)) t->OnclickHandTutorial();
     });
   }
 }

@@ -33,8 +33,6 @@ class SystemWinController : public eng::Component {
 
   // The battle driver hands over the stars and its overlay anchor right after creating the screen.
   static void HandOver(eng::GameObject& screen, int stars, eng::GameObject* pointMid);
-  // The tutorial overlay takes the screen that showed it (installed by the tutorial; may be unset).
-  static inline std::function<void(eng::GameObject& overlay, SystemWinController& screen)> tutorialHandOver;
 
   int stars = 0;
   int crrStage = 0;

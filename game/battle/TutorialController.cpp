@@ -14,10 +14,6 @@
 #include "game/battle/TutorialScreens.h"
 #include "game/battle/UIGamePlay.h"
 #include "game/core/GameManager.h"
-#include "game/meta/MainController.h"
-#include "game/meta/MetaUi.h"
-#include "game/meta/SelectMapController.h"
-#include "game/meta/WindowStage.h"
 
 namespace {
 
@@ -41,18 +37,23 @@ void SetTutorial(int t) {
 }
 
 TutorialUpgradeScreen* Upgrade(const eng::Ref<eng::Component>& screen) {
-  auto* s = dynamic_cast<TutorialUpgradeScreen*>(screen.Get());
+  auto* s = eng::TypeCast<TutorialUpgradeScreen>(screen.Get());
   if (!s && screen) eng::Log::Warn("Tutorial: the screen that showed the pointer cannot take this step");
   return s;
 }
 TutorialWeaponScreen* Weapon(const eng::Ref<eng::Component>& screen) {
-  auto* s = dynamic_cast<TutorialWeaponScreen*>(screen.Get());
+  auto* s = eng::TypeCast<TutorialWeaponScreen>(screen.Get());
   if (!s && screen) eng::Log::Warn("Tutorial: the weapon screen cannot take the unlock tour");
   return s;
 }
 
 void ComeBack(TC& c, int id) {
-  if (MainController* hub = c._main.Get()) hub->btnComeBack(id);
+  if (auto* hub = eng::TypeCast<TutorialHubScreen>(c._main.Get())) hub->btnComeBack(id);
+}
+
+// The component of a screen handed over through one of its tutorial interfaces (screens are components).
+template <class Port> eng::Ref<eng::Component> ScreenOf(Port& screen) {
+  return eng::Ref<eng::Component>(dynamic_cast<eng::Component*>(&screen));
 }
 
 template <class Fn>
@@ -167,7 +168,8 @@ const std::vector<TutorialController::Row>& TutorialController::Rows() {
       {6, 0, false, "UIText/Tutorial_Skill2",
        [](TC& c) {  // the second skill, the one button the first battle did not show
          SetTutorial(10);
-         if (eng::GameObject* b = c.PointedButton()) c.ReturnToBattleHome(*b);
+         eng::GameObject* b = c.PointedButton();
+         OnDriver(c, [b](UIGamePlay& d) { d.ReturnButton(b); });
        }},
       // ---- the weapon-unlock tour, after the first win of stage 5 ----
       {11, 10, true, "UIText/Tutorial_Home", [](TC&) {}},
@@ -226,15 +228,13 @@ std::string TutorialController::HintTerm(int tutorial, int noSave) {
 
 // ---- hand-over ----
 
-void TutorialController::SelectMapTut(SelectMapController& map) {
-  _selectMap = map;
-  // The map's stage button stays on the map after its step (the window may be closed again).
-  RememberHome(map.btnStage1);
-  RememberHome(map.btnStage2);
+void TutorialController::SelectMapTut(TutorialMapScreen& map) {
+  _selectMap = ScreenOf(map);
+  for (const eng::Ref<eng::GameObject>& button : map.TutorialStageButtons()) RememberHome(button);
   HandedOver();
 }
 
-void TutorialController::WindowStageTut(WindowStage& window) {
+void TutorialController::WindowStageTut(eng::Component& window) {
   _windowStage = window;
   HandedOver();
 }
@@ -257,23 +257,23 @@ void TutorialController::SystemWinControllerTut(SystemWinController& screen) {
   HandedOver();
 }
 
-void TutorialController::MainControllerTut(MainController& hub) {
-  _main = hub;
+void TutorialController::MainControllerTut(TutorialHubScreen& hub) {
+  _main = ScreenOf(hub);
   HandedOver();
 }
 
-void TutorialController::SystemHeroTut(eng::Component& screen) {
-  _systemHero = screen;
+void TutorialController::SystemHeroTut(TutorialUpgradeScreen& screen) {
+  _systemHero = ScreenOf(screen);
   HandedOver();
 }
 
-void TutorialController::SystemSkillTut(eng::Component& screen) {
-  _systemSkill = screen;
+void TutorialController::SystemSkillTut(TutorialUpgradeScreen& screen) {
+  _systemSkill = ScreenOf(screen);
   HandedOver();
 }
 
-void TutorialController::SystemWeaponTut(eng::Component& screen) {
-  _systemWeapon = screen;
+void TutorialController::SystemWeaponTut(TutorialWeaponScreen& screen) {
+  _systemWeapon = ScreenOf(screen);
   HandedOver();
 }
 
@@ -335,14 +335,6 @@ void TutorialController::KeepOnScreen(const eng::Ref<eng::GameObject>& button) {
   if (!where) return;
   keepButton_ = button;
   keepRect_ = *where;
-}
-
-void TutorialController::ReturnToBattleHome(eng::GameObject& button) {
-  UIGamePlay* driver = _UIGamePlay.Get();
-  eng::GameObject* home = driver ? driver->pointAtkSkill.Get() : nullptr;
-  if (!home) return;
-  MetaUi::ReparentOnScreen(button, *home);
-  if (auto* b = button.GetComponent<eng::Button>()) b->onClick.RemoveAllListeners();
 }
 
 // ---- look ----

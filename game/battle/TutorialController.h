@@ -13,17 +13,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/UiRect.h"
+#include "game/battle/TutorialOverlay.h"
 
 namespace eng {
 class Text;
 }
-class MainController;
-class SelectMapController;
 class SystemWinController;
 class UIGamePlay;
-class WindowStage;
 
-class TutorialController : public eng::Component {
+class TutorialController : public eng::Component, public TutorialOverlay {
  public:
   // The weapon the unlock tour (steps 11 and 12) unlocks: the second gun. The stage-5 win starts the tour only
   // while the player does not own it yet.
@@ -43,27 +41,27 @@ class TutorialController : public eng::Component {
 
   // ---- handed over by the screen that shows the overlay (only that one is set) ----
   bool isStart = false;  // handed a screen: presses now count
-  eng::Ref<SelectMapController> _selectMap;
-  eng::Ref<WindowStage> _windowStage;
+  // The hub's screens live above this folder: they are kept by their components and called through the
+  // interfaces of TutorialScreens.h that they implement.
+  eng::Ref<eng::Component> _selectMap;     // TutorialMapScreen
+  eng::Ref<eng::Component> _windowStage;
   eng::Ref<UIGamePlay> _UIGamePlay;
   eng::Ref<SystemWinController> _systemWin;
-  eng::Ref<MainController> _main;
-  // The upgrade screens implement TutorialUpgradeScreen (the weapon screen TutorialWeaponScreen).
-  eng::Ref<eng::Component> _systemHero;
-  eng::Ref<eng::Component> _systemSkill;
-  eng::Ref<eng::Component> _systemWeapon;
+  eng::Ref<eng::Component> _main;          // TutorialHubScreen
+  eng::Ref<eng::Component> _systemHero;    // TutorialUpgradeScreen
+  eng::Ref<eng::Component> _systemSkill;   // TutorialUpgradeScreen
+  eng::Ref<eng::Component> _systemWeapon;  // TutorialWeaponScreen
 
-  void SelectMapTut(SelectMapController& map);
-  void WindowStageTut(WindowStage& window);
-  void UIGamePlayTut(UIGamePlay& driver);
-  void SystemWinControllerTut(SystemWinController& screen);
-  void MainControllerTut(MainController& hub);
-  void SystemHeroTut(eng::Component& screen);
-  void SystemSkillTut(eng::Component& screen);
-  void SystemWeaponTut(eng::Component& screen);
+  void MainControllerTut(TutorialHubScreen& hub) override;
+  void SelectMapTut(TutorialMapScreen& map) override;
+  void WindowStageTut(eng::Component& window) override;
+  void SystemHeroTut(TutorialUpgradeScreen& screen) override;
+  void SystemSkillTut(TutorialUpgradeScreen& screen) override;
+  void SystemWeaponTut(TutorialWeaponScreen& screen) override;
+  void UIGamePlayTut(UIGamePlay& driver) override;
+  void SystemWinControllerTut(SystemWinController& screen) override;
 
-  // The pointed button was pressed: advance the machine.
-  void OnclickHandTutorial();
+  void OnclickHandTutorial() override;
 
   // The hint term of a step pair, "" when the pair has none.
   static std::string HintTerm(int tutorial, int noSave);
@@ -91,7 +89,6 @@ class TutorialController : public eng::Component {
   void HandedOver();
   void ShowHint();
   void Layout();
-  void ReturnToBattleHome(eng::GameObject& button);
 
   std::vector<Home> homes_;
   // A button to keep where it showed before it was lifted (a screen that lifts it without keeping its place).

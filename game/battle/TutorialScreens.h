@@ -1,12 +1,33 @@
 #pragma once
-// What the tutorial's step machine asks of the hub's upgrade screens (hero, weapon, skill). Those screens show
-// their own pointers (their ProgressTutorial / ShowTutorial) and hand themselves to the overlay with
-// SystemHeroTut, SystemSkillTut or SystemWeaponTut; a screen takes part by implementing the interface beside
-// its component base:
+// What the tutorial's step machine asks of the hub and its screens, which live above this folder (game/meta):
+// each screen that takes part implements its interface beside its component base and hands itself to the
+// overlay (TutorialOverlay), so the machine calls it without including it:
 //   class SystemHero : public eng::Component, public TutorialUpgradeScreen { ... };
 //
 // A pointed button still does its own job when pressed (the upgrade, the unlock, the pick, the close); the
 // machine then only moves the steps on and asks the screen for the next pointer through these calls.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+// The hub.
+class TutorialHubScreen {
+ public:
+  virtual ~TutorialHubScreen() = default;
+  // The hub button of upgrade screen id (0 hero, 1 weapon, 2 skill) goes back to its row, without the
+  // tutorial's listeners; another id does nothing.
+  virtual void btnComeBack(int id) = 0;
+};
+
+// The stage map.
+class TutorialMapScreen {
+ public:
+  virtual ~TutorialMapScreen() = default;
+  // The stage buttons the tutorial may lift; each goes back to the map after its step (the stage window may
+  // be closed again).
+  virtual std::vector<eng::Ref<eng::GameObject>> TutorialStageButtons() const = 0;
+};
 
 // Hero, weapon and skill screens.
 class TutorialUpgradeScreen {

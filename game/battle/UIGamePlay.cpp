@@ -17,6 +17,7 @@
 #include "game/battle/BattleRecord.h"
 #include "game/battle/MyHouse.h"
 #include "game/battle/SpawnEnemy.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "platform/Device.h"
@@ -525,8 +526,7 @@ void UIGamePlay::ShowTutorial(eng::GameObject& btn) {
   eng::GameObject* overlay = eng::Assets::Instantiate("Tutorial");
   if (!overlay) return;
   tu = overlay;
-  BattleLinks& links = BattleLinks::Get();
-  if (links.tutorialHandOver) links.tutorialHandOver(*overlay, *this);
+  if (TutorialOverlay* t = TutorialOverlay::On(*overlay)) t->UIGamePlayTut(*this);
   if (eng::GameObject* mid = pointMid.Get()) {
     auto target = eng::UiSystem::ScreenRect(btn);
     overlay->SetParent(mid, false);
@@ -541,9 +541,7 @@ void UIGamePlay::ShowTutorial(eng::GameObject& btn) {
   if (auto* button = btn.GetComponent<eng::Button>()) {
     eng::Ref<eng::GameObject> overlayRef(overlay);
     button->onClick.AddListener([overlayRef] {
-      eng::GameObject* o = overlayRef.Get();
-      if (!o) return;
-      if (auto& press = BattleLinks::Get().tutorialPress) press(*o);
+      if (TutorialOverlay* t = TutorialOverlay::On(overlayRef)) t->OnclickHandTutorial();
     });
   }
 }

@@ -132,6 +132,8 @@ class UIGamePlay : public eng::Component {
   void AfterTutorialGun();
   void AfterTutorialSkill1();
   void AfterTutorialSpecial();
+  // A button the tutorial lifted goes back to the skill row, without the tutorial's listeners.
+  void ReturnButton(eng::GameObject* btn);
 
   // The support plane flies in 5 s after the call. After the guided tour a battle sends one itself, 5 s in
   // or as soon as a rewarded video is ready after that, unless the booster has been used.
@@ -155,7 +157,6 @@ class UIGamePlay : public eng::Component {
   void FinishStage();
   void ShowUIWIn();
   void ShowUILose();
-  void ReturnButton(eng::GameObject* btn);
   void ButtonSound();
   eng::GameObject* Hero() const;
   eng::Routine EndStop();

@@ -2,11 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/MainThreadDispatcher.h"
-#include "game/services/AdsController.h"
-#include "game/services/RateController.h"
-#include "game/services/SocialController.h"
 #include "platform/NativeAlert.h"
 #include "platform/ReviewPrompt.h"
+
+namespace {
+constexpr const char* kServiceNames[] = {"ads", "purchases", "rating", "social"};
+static_assert(std::size(kServiceNames) == static_cast<size_t>(App::Service::Count), "one name per service");
+}
 
 void App::Init() {
   // The mobile services package: its alert and review prompt stand-ins (the store is started by the purchase service).
@@ -15,11 +17,11 @@ void App::Init() {
   engine.Service<ReviewPrompt>();
 
   eng::GameObject* parent = &gameObject();
-  if (AdsController* ads = AdsController::Instance()) ads->Init(parent);
-  if (startPurchases_) startPurchases_(parent);
-  else eng::Log::Once("App.noIap", eng::LogLevel::Info, "App: no purchase service in this build");
-  if (RateController* rate = RateController::Instance()) rate->Init(parent);
-  if (SocialController* social = SocialController::Instance()) social->Init(parent);
+  for (size_t i = 0; i < starts_.size(); ++i) {
+    if (starts_[i]) starts_[i](parent);
+    else eng::Log::Once(std::string("App.no.") + kServiceNames[i], eng::LogLevel::Info, "App: no ",
+                        kServiceNames[i], " service in this build");
+  }
 
   if (!MainThreadDispatcher::Instance()) {
     eng::GameObject& obj = eng::GameObject::Create(MainThreadDispatcher::kObjectName, parent);

@@ -6,7 +6,6 @@
 #include "game/core/App.h"
 #include "game/core/DataController.h"
 #include "game/core/GameManager.h"
-#include "game/meta/AllMissionManager.h"
 #include "platform/Device.h"
 
 namespace {
@@ -34,7 +33,9 @@ void MenuController::OnStart() {
   EnsureTermTables();
   eng::Localization::Global().SetLanguage(LanguageFor(Device::Get().LanguageCode()));
   DataController::LoadDataMission();
-  AllMissionManager::Instance();  // the quest tracker lives from here to the end of the run
+  // The quest tracker lives from here to the end of the run.
+  if (startQuestTracker_) startQuestTracker_();
+  else eng::Log::Once("Menu.noQuests", eng::LogLevel::Warning, "MenuController: no quest tracker in this build");
   Pulse();
   if (App* app = App::Instance()) app->Init();
 

@@ -24,9 +24,15 @@ class MenuController : public eng::Component {
   // Loads content/lang into the localisation tables unless they already hold a language.
   static void EnsureTermTables();
 
+  // The quest tracker lives in game/meta, above this folder: the boot wiring registers how to start it, so this
+  // folder includes none of it. Without a registration the build keeps no quest progress (logged).
+  using Start = void (*)();
+  static void RegisterQuestTracker(Start start) { startQuestTracker_ = start; }
+
   void OnclickStart();
   void OnStart() override;
 
  private:
   void Pulse();
+  static inline Start startQuestTracker_ = nullptr;
 };

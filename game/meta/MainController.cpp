@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
 #include "game/core/DataController.h"
@@ -13,7 +14,6 @@
 #include "game/meta/AllMissionManager.h"
 #include "game/meta/DailyRewardBook.h"
 #include "game/meta/HubScreen.h"
-#include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/QuestBook.h"
 #include "game/services/AdsController.h"
@@ -234,11 +234,8 @@ void MainController::ProgressTutorial() {
 }
 
 void MainController::ShowTutorial(eng::GameObject& button) {
-  eng::Ref<MainController> self(this);
-  tu = MetaUi::ShowTutorial(button, pointMid.Get(), false, [self](eng::GameObject& overlay) {
-    MainController* hub = self.Get();
-    if (auto& handOver = MetaLinks::Get().tutorialMain; hub && handOver) handOver(overlay, *hub);
-  });
+  tu = MetaUi::ShowTutorial(button, pointMid.Get(), false,
+                            [this](TutorialOverlay& overlay) { overlay.MainControllerTut(*this); });
 }
 
 void MainController::btnComeBack(int id) {

@@ -11,12 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/battle/TutorialScreens.h"
 
 namespace eng {
 class Text;
 }
 
-class MainController : public eng::Component {
+class MainController : public eng::Component, public TutorialHubScreen {
  public:
   // Overlay assets opened by the hub.
   static constexpr const char* kHero = "UIMain/systemHero";
@@ -85,7 +86,7 @@ class MainController : public eng::Component {
   // ---- tutorial hooks ----
   void ProgressTutorial();
   void ShowTutorial(eng::GameObject& button);
-  void btnComeBack(int id);
+  void btnComeBack(int id) override;
   void TutorialSelectMap();
   void TutorialHero();
   void TutorialWeapon();

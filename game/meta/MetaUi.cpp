@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/meta/MetaLinks.h"
+#include "game/battle/TutorialOverlay.h"
 
 void MetaUi::Place(eng::GameObject& child, eng::GameObject* parent) {
   if (parent) child.SetParent(parent, false);
@@ -73,10 +73,10 @@ std::string MetaUi::FormatTerm(const std::string& term, const std::vector<std::s
 }
 
 eng::GameObject* MetaUi::ShowTutorial(eng::GameObject& button, eng::GameObject* pointMid, bool centreButton,
-                                      const std::function<void(eng::GameObject& overlay)>& handOver) {
+                                      const std::function<void(TutorialOverlay& overlay)>& handOver) {
   eng::GameObject* overlay = eng::Assets::Instantiate("Tutorial");
   if (!overlay) return nullptr;  // no tutorial in this build: the button simply works as usual
-  if (handOver) handOver(*overlay);
+  if (TutorialOverlay* tutorial = TutorialOverlay::On(*overlay); tutorial && handOver) handOver(*tutorial);
   if (pointMid) {
     auto target = eng::UiSystem::ScreenRect(button);
     overlay->SetParent(pointMid, false);
@@ -94,9 +94,7 @@ eng::GameObject* MetaUi::ShowTutorial(eng::GameObject& button, eng::GameObject* 
   if (auto* b = button.GetComponent<eng::Button>()) {
     eng::Ref<eng::GameObject> pointer(overlay);
     b->onClick.AddListener([pointer] {
-      eng::GameObject* o = pointer.Get();
-      if (!o) return;
-      if (auto& press = MetaLinks::Get().tutorialPress) press(*o);
+      if (TutorialOverlay* tutorial = TutorialOverlay::On(pointer)) tutorial->OnclickHandTutorial();
     });
   }
   return overlay;

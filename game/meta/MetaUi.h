@@ -11,6 +11,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
+class TutorialOverlay;
+
 namespace eng {
 class Image;
 class Text;
@@ -41,8 +43,8 @@ class MetaUi {
   // Shows the tutorial overlay ("Tutorial") over `button`: the overlay goes under `pointMid` at the button's
   // place, the button moves under it at sibling index 1 (above its shade, below its pointer) at scale 1, and
   // pressing the button also runs the overlay's step machine; the button's own handler still runs.
-  // `handOver` gives the overlay the screen that shows it. With `centreButton` the button is set to the
+  // `handOver` gives the overlay's tutorial the screen that shows it (not called when the overlay has none). With `centreButton` the button is set to the
   // overlay's centre instead of keeping its exact place. Returns the overlay, or nullptr when there is none.
   static eng::GameObject* ShowTutorial(eng::GameObject& button, eng::GameObject* pointMid, bool centreButton,
-                                       const std::function<void(eng::GameObject& overlay)>& handOver);
+                                       const std::function<void(TutorialOverlay& overlay)>& handOver);
 };

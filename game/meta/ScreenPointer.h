@@ -10,9 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/UiRect.h"
 
+class TutorialOverlay;
+
 class ScreenPointer {
  public:
-  using HandOver = std::function<void(eng::GameObject& overlay)>;
+  using HandOver = std::function<void(TutorialOverlay& overlay)>;
 
   // Shows the overlay over `button` under `parent` (the screen's pointParent); returns it, or nullptr when
   // this build has no tutorial overlay.

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
 #include "game/core/BonusToast.h"
@@ -13,7 +14,6 @@
 #include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
 #include "game/meta/HubScreen.h"
-#include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/WindowStage.h"
 #include "game/meta/StarRewardConfirm.h"
@@ -220,11 +220,12 @@ void SelectMapController::InstanceBonusToast(int coin) {
 // ---- tutorial ----
 
 void SelectMapController::ShowTutorial(eng::GameObject& button) {
-  eng::Ref<SelectMapController> self(this);
-  tu = MetaUi::ShowTutorial(button, pointMid.Get(), true, [self](eng::GameObject& overlay) {
-    SelectMapController* map = self.Get();
-    if (auto& handOver = MetaLinks::Get().tutorialSelectMap; map && handOver) handOver(overlay, *map);
-  });
+  tu = MetaUi::ShowTutorial(button, pointMid.Get(), true,
+                            [this](TutorialOverlay& overlay) { overlay.SelectMapTut(*this); });
+}
+
+std::vector<eng::Ref<eng::GameObject>> SelectMapController::TutorialStageButtons() const {
+  return {btnStage1, btnStage2};
 }
 
 void SelectMapController::TutorialStage1() { if (eng::GameObject* b = btnStage1.Get()) ShowTutorial(*b); }

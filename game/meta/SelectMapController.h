@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/battle/TutorialScreens.h"
 #include "game/core/GameManager.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ class Image;
 class Text;
 }
 
-class SelectMapController : public eng::Component {
+class SelectMapController : public eng::Component, public TutorialMapScreen {
  public:
   static constexpr int kPages = 7;
   static constexpr int kStagesPerPage = 15;
@@ -73,6 +74,7 @@ class SelectMapController : public eng::Component {
   void ShowTutorial(eng::GameObject& button);
   void TutorialStage1();
   void TutorialStage2();
+  std::vector<eng::Ref<eng::GameObject>> TutorialStageButtons() const override;
 
   void OnStart() override;
   void Update() override;

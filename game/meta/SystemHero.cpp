@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ProfileArray.h"
 #include "game/meta/MainController.h"
-#include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/SystemUpgradeTier.h"
 #include "game/meta/UpgradeSuccess.h"
@@ -312,11 +312,8 @@ void SystemHero::ProgressTutorial() {
 }
 
 void SystemHero::ShowTutorial(eng::GameObject& button) {
-  eng::Ref<SystemHero> self(this);
-  tu = MetaUi::ShowTutorial(button, pointParent.Get(), false, [self](eng::GameObject& overlay) {
-    SystemHero* s = self.Get();
-    if (auto& handOver = MetaLinks::Get().tutorialSystemHero; s && handOver) handOver(overlay, *s);
-  });
+  tu = MetaUi::ShowTutorial(button, pointParent.Get(), false,
+                            [this](TutorialOverlay& overlay) { overlay.SystemHeroTut(*this); });
 }
 
 void SystemHero::AfterTutorialUpgrade() {

@@ -8,12 +8,12 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ProfileArray.h"
 #include "game/meta/MainController.h"
-#include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/UpgradeSuccess.h"
 
@@ -275,11 +275,7 @@ void SystemSkill::ProgressTutorial() {
 }
 
 void SystemSkill::ShowTutorial(eng::GameObject& button) {
-  eng::Ref<SystemSkill> self(this);
-  tu = pointer_.Show(button, pointParent.Get(), [self](eng::GameObject& overlay) {
-    SystemSkill* s = self.Get();
-    if (auto& handOver = MetaLinks::Get().tutorialSystemSkill; s && handOver) handOver(overlay, *s);
-  });
+  tu = pointer_.Show(button, pointParent.Get(), [this](TutorialOverlay& overlay) { overlay.SystemSkillTut(*this); });
 }
 
 void SystemSkill::AfterTutorialUpgrade() {

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TutorialController.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ProfileArray.h"
 #include "game/meta/MainController.h"
-#include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/UpgradeSuccess.h"
 
@@ -284,11 +284,7 @@ void SystemWeapon::ProgressTutorial() {
 }
 
 void SystemWeapon::ShowTutorial(eng::GameObject& button) {
-  eng::Ref<SystemWeapon> self(this);
-  tu = pointer_.Show(button, pointParent.Get(), [self](eng::GameObject& overlay) {
-    SystemWeapon* s = self.Get();
-    if (auto& handOver = MetaLinks::Get().tutorialSystemWeapon; s && handOver) handOver(overlay, *s);
-  });
+  tu = pointer_.Show(button, pointParent.Get(), [this](TutorialOverlay& overlay) { overlay.SystemWeaponTut(*this); });
 }
 
 void SystemWeapon::AfterTutorialUpgrade() {

@@ -5,9 +5,9 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
-#include "game/meta/MetaLinks.h"
 #include "game/meta/MetaUi.h"
 
 namespace {
@@ -128,9 +128,6 @@ void WindowStage::TutorialBattle() {
 }
 
 void WindowStage::ShowTutorial(eng::GameObject& button) {
-  eng::Ref<WindowStage> self(this);
-  tu = MetaUi::ShowTutorial(button, pointMid.Get(), true, [self](eng::GameObject& overlay) {
-    WindowStage* w = self.Get();
-    if (auto& handOver = MetaLinks::Get().tutorialWindowStage; w && handOver) handOver(overlay, *w);
-  });
+  tu = MetaUi::ShowTutorial(button, pointMid.Get(), true,
+                            [this](TutorialOverlay& overlay) { overlay.WindowStageTut(*this); });
 }

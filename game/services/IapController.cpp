@@ -9,20 +9,11 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
-#include "game/meta/SystemPack.h"
 #include "platform/Device.h"
 #include "platform/NativeAlert.h"
 #include "platform/PurchaseService.h"
 
 namespace {
-
-// The boot object starts the purchase service through this registration, so game/core needs no include of it.
-const bool kRegistered = [] {
-  App::RegisterPurchases([](eng::GameObject* parent) {
-    if (IapController* iap = IapController::Instance()) iap->Init(parent);
-  });
-  return true;
-}();
 
 void Alert(const std::string& message) { NativeAlert::Get().Show(Device::Get().DisplayName(), message); }
 
@@ -41,7 +32,6 @@ std::string FloatText(float v) {
 }  // namespace
 
 void IapController::Init(eng::GameObject* parent) {
-  (void)kRegistered;
   App::Iap = eng::Ref<IapController>(this);
   if (parent) gameObject().SetParent(parent, false);
 }
@@ -112,7 +102,11 @@ bool IapController::Grant(const std::string& productName) {
   const ProductInfo* info = Find(productName);
   if (!info) return false;
   if (info->pack >= 0) {
-    SystemPack::Grant(info->pack);
+    if (!grantBundle_) {
+      eng::Log::Error("IapController: no bundle window in this build to grant ", productName);
+      return false;
+    }
+    grantBundle_(info->pack);
   } else {
     GameManager::totalGem += info->gem;
     EventManager::TriggerEvent("MissionSystem", kQuestBuy, 1);

@@ -65,6 +65,10 @@ class IapController : public Singleton<IapController> {
   static const ProductInfo* Find(const std::string& productName);
   // What a confirmed purchase gives, applied to the profile; false for a name the game does not sell.
   static bool Grant(const std::string& productName);
+  // What a bundle gives belongs to the bundle window (game/meta, above this folder); the boot wiring registers
+  // it here. Without one a bundle grants nothing (logged).
+  using BundleGrant = void (*)(int bundle);
+  static void RegisterBundleGrant(BundleGrant grant) { grantBundle_ = grant; }
 
   // The store's notices.
   void OnPurchaseCompleted(const StoreTransaction& transaction);
@@ -76,6 +80,7 @@ class IapController : public Singleton<IapController> {
   void OnDisable() override;
 
  private:
+  static inline BundleGrant grantBundle_ = nullptr;
   std::optional<std::string> pending_;
   int completedSlot_ = 0, failedSlot_ = 0;
 };

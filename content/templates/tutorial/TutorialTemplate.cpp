@@ -1,12 +1,13 @@
 // "Tutorial", the guided tutorial's pointer overlay: a dim layer over the whole screen that holds every touch,
 // the pointed button (lifted by its screen to sibling index 1, above the dim layer), a hand bobbing over it and
 // a box with the step's hint. The screen that shows it places the overlay's centre on the button.
+#include "content/templates/tutorial/TutorialTemplate.h"
+
 #include "content/templates/core/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TutorialController.h"
-#include "game/battle/TutorialLinks.h"
 
 namespace {
 
@@ -30,10 +31,9 @@ struct Look {
 };
 const Look kLook;
 
-void Build(eng::GameObject& root) {
-  // Each screen creates the overlay before it hands itself over; the links must be there by then.
-  TutorialLinks::Install();
+}  // namespace
 
+void TutorialTemplate::Build(eng::GameObject& root) {
   root.SetUi(true);
   root.rect.sizeDelta = {0, 0};  // a point: the screens put it on the pointed button's centre
   auto& tutorial = root.AddComponent<TutorialController>();
@@ -68,6 +68,6 @@ void Build(eng::GameObject& root) {
   box.gameObject().SetActive(false);  // until a screen hands the overlay a step
 }
 
-eng::TemplateRegistrar reg("Tutorial", Build);
-
+namespace {
+eng::TemplateRegistrar reg(TutorialTemplate::kPath, TutorialTemplate::Build);
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/App.h"
 #include "game/core/DataController.h"
 #include "game/core/QuestMain.h"
+#include "game/meta/AllMissionManager.h"
 #include "game/services/AdsController.h"
 #include "tests/game/flow/GameFixture.h"
 
@@ -62,7 +63,9 @@ TEST_F(MenuTest, ShortQuestListsAreToppedUp) {
 TEST_F(MenuTest, StartsTheServicesAndPulses) {
   MenuController& menu = OpenMenu();
   engine_.StepFrames(1);
+  EXPECT_TRUE(AllMissionManager::HasInstance()) << "the quest tracker, registered by the boot wiring";
   EXPECT_TRUE(App::Ad);
+  EXPECT_TRUE(App::Iap);
   EXPECT_TRUE(App::Rate);
   EXPECT_TRUE(App::Social);
   engine_.StepSeconds(0.5f);

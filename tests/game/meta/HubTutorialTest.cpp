@@ -2,35 +2,51 @@
 // lifted over the overlay and handed back, and that a press both does the button's job and runs the step.
 #include <gtest/gtest.h>
 
+#include "content/templates/tutorial/TutorialTemplate.h"
+#include "game/battle/TutorialOverlay.h"
 #include "game/meta/MainController.h"
-#include "game/meta/MetaLinks.h"
 #include "game/meta/SelectMapController.h"
 #include "game/meta/WindowStage.h"
 #include "tests/game/meta/MetaFixture.h"
 
 namespace {
 
+struct HandOvers {
+  int hub = 0, map = 0, window = 0, presses = 0;
+};
+
+// Stands in for the tutorial on the overlay: counts what the screens ask of it and runs no step.
+class CountingTutorial : public eng::Component, public TutorialOverlay {
+ public:
+  HandOvers* counts = nullptr;
+  void MainControllerTut(TutorialHubScreen&) override { ++counts->hub; }
+  void SelectMapTut(TutorialMapScreen&) override { ++counts->map; }
+  void WindowStageTut(eng::Component&) override { ++counts->window; }
+  void SystemHeroTut(TutorialUpgradeScreen&) override {}
+  void SystemSkillTut(TutorialUpgradeScreen&) override {}
+  void SystemWeaponTut(TutorialWeaponScreen&) override {}
+  void UIGamePlayTut(UIGamePlay&) override {}
+  void SystemWinControllerTut(SystemWinController&) override {}
+  void OnclickHandTutorial() override { ++counts->presses; }
+};
+
 class HubTutorialTest : public MetaFixture {
  protected:
   HubTutorialTest() {
-    // The overlay's own look is the tutorial's; a shade and a pointer are all these hooks rely on.
-    if (!eng::Assets::HasTemplate("Tutorial"))
-      eng::Assets::RegisterTemplate("Tutorial", [](eng::GameObject& root) {
-        root.SetUi(true);
-        eng::GameObject::CreateUi("Shade", &root).rect.Stretch();
-        eng::GameObject::CreateUi("arrow", &root);
-      });
-    MetaLinks& links = MetaLinks::Get();
-    links.tutorialMain = [this](eng::GameObject&, MainController&) { ++handedToHub_; };
-    links.tutorialSelectMap = [this](eng::GameObject&, SelectMapController&) { ++handedToMap_; };
-    links.tutorialWindowStage = [this](eng::GameObject&, WindowStage&) { ++handedToWindow_; };
-    links.tutorialPress = [this](eng::GameObject&) { ++presses_; };
+    // A shade and a pointer are all these hooks rely on of the overlay's look.
+    eng::Assets::RegisterTemplate(TutorialTemplate::kPath, [this](eng::GameObject& root) {
+      root.SetUi(true);
+      eng::GameObject::CreateUi("Shade", &root).rect.Stretch();
+      eng::GameObject::CreateUi("arrow", &root);
+      root.AddComponent<CountingTutorial>().counts = &counts_;
+    });
   }
+  ~HubTutorialTest() override { eng::Assets::RegisterTemplate(TutorialTemplate::kPath, TutorialTemplate::Build); }
   static eng::GameObject* Pointed(const std::string& button) {
     eng::GameObject* b = Any(button);
     return b && b->Parent() && b->Parent()->Name() == "Tutorial" ? b->Parent() : nullptr;
   }
-  int handedToHub_ = 0, handedToMap_ = 0, handedToWindow_ = 0, presses_ = 0;
+  HandOvers counts_;
 };
 
 TEST_F(HubTutorialTest, TheHubPointsAtTheButtonOfTheStep) {
@@ -43,12 +59,12 @@ TEST_F(HubTutorialTest, TheHubPointsAtTheButtonOfTheStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Tutorial " << c.tutorial);
     G::Tutorial = c.tutorial;
-    handedToHub_ = 0;
+    counts_.hub = 0;
     Enter("Main");
     MainController& hub = *Find<MainController>();
     if (std::string(c.button).empty()) {
       EXPECT_FALSE(hub.tu);
-      EXPECT_EQ(handedToHub_, 0);
+      EXPECT_EQ(counts_.hub, 0);
       continue;
     }
     eng::GameObject* overlay = Pointed(c.button);
@@ -56,7 +72,7 @@ TEST_F(HubTutorialTest, TheHubPointsAtTheButtonOfTheStep) {
     EXPECT_EQ(hub.tu.Get(), overlay);
     EXPECT_EQ(overlay->Parent(), hub.pointMid.Get());
     EXPECT_EQ(Any(c.button)->SiblingIndex(), 1) << "above the shade, below the pointer";
-    EXPECT_EQ(handedToHub_, 1);
+    EXPECT_EQ(counts_.hub, 1);
   }
 }
 
@@ -73,13 +89,13 @@ TEST_F(HubTutorialTest, APointedButtonStillWorksAndComesBackHome) {
   EXPECT_NEAR(lifted->Center().y, before->Center().y, 0.5f);
 
   ASSERT_TRUE(Click("btnHero"));
-  EXPECT_EQ(presses_, 1);
+  EXPECT_EQ(counts_.presses, 1);
   EXPECT_NE(hub.pointMid->FindChild("systemHero"), nullptr) << "the button's own job is done too";
 
   hub.btnComeBack(0);
   EXPECT_EQ(hero->Parent(), hub.pointBtn.Get());
   ASSERT_TRUE(Click("btnHero"));
-  EXPECT_EQ(presses_, 1) << "a returned button no longer runs the tutorial";
+  EXPECT_EQ(counts_.presses, 1) << "a returned button no longer runs the tutorial";
   hub.btnComeBack(7);  // not a hub button: nothing
 }
 
@@ -88,17 +104,17 @@ TEST_F(HubTutorialTest, TheMapAndTheStageWindowPointAtTheirButtons) {
     SCOPED_TRACE(testing::Message() << "Tutorial " << tutorial);
     G::Tutorial = tutorial;
     G::key_stage = tutorial == 0 ? 0 : 1;  // the second battle comes after the first win
-    handedToMap_ = handedToWindow_ = 0;
+    counts_.map = counts_.window = 0;
     Enter("SelectMap");
     const char* stage = tutorial == 0 ? "btnStage1" : "btnStage2";
     ASSERT_NE(Pointed(stage), nullptr);
-    EXPECT_EQ(handedToMap_, 1);
+    EXPECT_EQ(counts_.map, 1);
     EXPECT_EQ(Any(stage)->rect.anchoredPosition.x, 0) << "the map centres the button on the pointer";
 
     ASSERT_TRUE(Click(stage));
     engine_.StepSeconds(0.4f);  // the window slides in, then points at its battle button
     EXPECT_NE(Pointed("btnBattle"), nullptr);
-    EXPECT_EQ(handedToWindow_, 1);
+    EXPECT_EQ(counts_.window, 1);
     EXPECT_EQ(G::stage, tutorial == 0 ? 0 : 1);
   }
   G::Tutorial = 20;
