@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/templates/battle/BattleArt.h"
+#include "content/templates/battle/BaseDamageLook.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/i18n/Localization.h"
@@ -42,16 +44,18 @@ struct BaseLook {
   Vec2 collider;
   float colliderX;
   Vec2 bar;
-  Color wall, roof, trim;
+  Vec2 art;      // world size of its pictures, standing on the ground line
+  float artX;    // the pictures' centre, from the base's x
   Color barFill;
   const char* label;  // term of the name over the bar
 };
 // The player's base stands at the left end of the walk (x -7.5), just inside the view of the narrowed
 // defence room (x -8 .. 9); its collider stops short of the hero's box there.
-const BaseLook kMyHouse{-8.4f, {1.0f, 2.2f}, -0.1f, {0.3f, 3.4f}, Color::Hex(0x4f7fc0), Color::Hex(0x2b4f8f),
-                        Color::Hex(0xf2e6c8), Color::Hex(0x48d058), "UIText/GamePlay_BaseOurs"};
-const BaseLook kMonsterHouse{18.3f, {2.2f, 2.6f}, 0, {0, 3.3f}, Color::Hex(0x5a2f4a), Color::Hex(0x2a1426),
-                             Color::Hex(0xd84a3a), Color::Hex(0xe04848), "UIText/GamePlay_BaseMonster"};
+const BaseLook kMyHouse{-8.4f, {1.0f, 2.2f}, -0.1f, {0.3f, 3.7f}, {2.6f, 3.4f}, -0.1f, Color::Hex(0x48d058),
+                        "UIText/GamePlay_BaseOurs"};
+const BaseLook kMonsterHouse{18.3f, {2.2f, 2.6f}, 0, {0, 3.6f}, {2.9f, 3.3f}, 0, Color::Hex(0xe04848),
+                             "UIText/GamePlay_BaseMonster"};
+constexpr std::array<const char*, 3> kDamageNames = {"intact", "damaged", "ruined"};
 constexpr Vec2 kBarSize{220, 26};    // canvas units of the world-space bar (about 2.2 x 0.26 units)
 constexpr Vec2 kLabelSize{300, 34};  // the base's name just over its bar
 constexpr float kBarScale = 0.01f;   // canvas unit -> world unit
@@ -108,6 +112,15 @@ eng::GameObject& BaseObject(const std::string& name, const std::string& tag, int
   return base;
 }
 
+// The base's picture, swapped for its damaged and ruined ones as its health goes ("World/base_<who>_<state>").
+BaseDamageLook& DrawnBase(eng::GameObject& base, const std::string& who, const BaseLook& look) {
+  BaseDamageLook& damage = base.AddComponent<BaseDamageLook>();
+  for (size_t i = 0; i < kDamageNames.size(); ++i)
+    damage.pictures[i] = eng::SpriteRegistry::Find("World/base_" + who + "_" + kDamageNames[i]);
+  damage.picture = &Sprite(base, "Picture", damage.pictures[0], {look.artX, look.art.y / 2}, look.art, kBase);
+  return damage;
+}
+
 }  // namespace
 
 namespace BattleWorld {
@@ -145,28 +158,21 @@ eng::GameObject& BuildField() {
 Bases BuildBases() {
   Bases out;
 
-  // The player's base: a blue keep with a door and a flag.
+  // The player's base: a blue-roofed stone keep.
   const BaseLook& m = kMyHouse;
   eng::GameObject& mine = BaseObject("MyHouse", "MyHouse", eng::Layers::Allies, m);
-  Shape(mine, "Wall", SpriteShape::Rect, m.wall, {0, 0.9f}, {1.8f, 1.8f}, kBase);
-  Shape(mine, "Roof", SpriteShape::Triangle, m.roof, {0, 2.2f}, {2.2f, 0.8f}, kBase);
-  Shape(mine, "Door", SpriteShape::RoundedRect, m.trim, {0.2f, 0.45f}, {0.55f, 0.9f}, kBase + 1);
-  Shape(mine, "Pole", SpriteShape::Rect, Color::Hex(0x3a2a1a), {-0.6f, 2.7f}, {0.06f, 1}, kBase);
-  Shape(mine, "Flag", SpriteShape::Triangle, Color::Hex(0xffd23f), {-0.35f, 3}, {0.5f, 0.4f}, kBase, -90);
+  BaseDamageLook& mineLook = DrawnBase(mine, "mine", m);
   out.mine = &mine.AddComponent<MyHouse>();
   out.mine->clipHealthHouse = &HealthBar(mine, m.bar, m.barFill, m.label);
+  mineLook.mine = out.mine;
 
-  // The monster base: a dark spiked lair with a glaring eye.
+  // The monster base: a horned lair with a glaring eye over a fanged gate.
   const BaseLook& k = kMonsterHouse;
   eng::GameObject& monster = BaseObject("MonsterHouse", "MonsterHouse", eng::Layers::Enemy, k);
-  Shape(monster, "Wall", SpriteShape::RoundedRect, k.wall, {0, 1.2f}, {2.2f, 2.4f}, kBase);
-  for (int i = 0; i < 4; ++i)
-    Shape(monster, "Spike", SpriteShape::Triangle, k.roof, {-0.8f + i * 0.55f, 2.65f}, {0.45f, 0.6f}, kBase);
-  Shape(monster, "Eye", SpriteShape::Circle, k.trim, {0, 1.6f}, {0.8f, 0.8f}, kBase + 1);
-  Shape(monster, "Pupil", SpriteShape::Circle, Color::Hex(0x1a0a10), {-0.1f, 1.6f}, {0.3f, 0.3f}, kBase + 2);
-  Shape(monster, "Gate", SpriteShape::RoundedRect, Color::Hex(0x1a0a10), {0, 0.45f}, {0.9f, 0.9f}, kBase + 1);
+  BaseDamageLook& monsterLook = DrawnBase(monster, "monster", k);
   out.monster = &monster.AddComponent<MonsterHouse>();
   out.monster->clipHealthHouse = &HealthBar(monster, k.bar, k.barFill, k.label);
+  monsterLook.monster = out.monster;
   return out;
 }
 
