@@ -3,14 +3,17 @@
 //    run and attack, drawn once per iteration with their textures already rasterised;
 //  - the same frame drawn right after the art cache is emptied: the rasterising a battle's first frame pays;
 //  - boot to the first title frame drawn (the title screen's art is rasterised on that first draw).
-// With --gallery DIR the program renders the review sheets instead (scripts/gallery runs it): a contact sheet
-// per skeleton (every animation at six moments), the hero skins, every catalogued icon and every background.
+// With --profile-frames N it draws the battle frame N times for a profiler. With --gallery DIR the program
+// renders the review sheets instead (scripts/gallery runs it): a contact sheet per skeleton (every animation at
+// six moments), the hero skins, every catalogued icon and every background.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -134,6 +137,22 @@ void BM_BootToFirstTitleFrameDrawn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BootToFirstTitleFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The battle frame drawn `frames` times and nothing else, for a profiler (callgrind counts the same
+// instructions however loaded the machine is): run it with two counts and divide the difference.
+int ProfileFrames(int frames) {
+  eng::Log::SetMinLevel(eng::LogLevel::Error);
+  eng::Engine engine(Headless());
+  auto& r = engine.Service<eng::Renderer>();
+  r.OpenOffscreen(1280, 720);
+  BuildBattle();
+  engine.StepFrames(2);
+  for (int i = 0; i < frames; ++i) {
+    engine.Step(1.f / 60);
+    r.DrawFrame();
+  }
+  return 0;
+}
 
 // ---- gallery ----
 
@@ -265,6 +284,8 @@ int Gallery(const std::filesystem::path& dir) {
 int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--gallery") == 0) return Gallery(argv[i + 1]);
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--profile-frames") == 0) return ProfileFrames(std::max(0, std::atoi(argv[i + 1])));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -50,29 +50,40 @@ void Whiten(SDL_Surface* s) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-bool AnyPaint(SDL_Surface* s) {
-  if (!s->format || s->format->BytesPerPixel != 4 || !s->format->Amask) return true;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return true;
-  bool any = false;
-  for (int y = 0; y < s->h && !any; ++y) {
+// Whether any texel has paint, and whether every texel is fully covered.
+struct Coverage {
+  bool any = true, full = false;
+};
+Coverage Cover(SDL_Surface* s) {
+  Coverage c;
+  if (!s->format || s->format->BytesPerPixel != 4 || !s->format->Amask) return c;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return c;
+  const Uint32 amask = s->format->Amask;
+  c.any = false;
+  c.full = true;
+  for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] & s->format->Amask) {
-        any = true;
-        break;
-      }
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 a = row[x] & amask;
+      c.any = c.any || a != 0;
+      c.full = c.full && a == amask;
+    }
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return any;
+  return c;
 }
+bool AnyPaint(SDL_Surface* s) { return Cover(s).any; }
+
+constexpr int64_t kSettleFrames = 8;  // a large picture's size must hold this long before it is rasterised again
 }  // namespace
 
 ArtLibrary::~ArtLibrary() { Clear(); }
 
 void ArtLibrary::Clear() {
   for (auto& [key, e] : textures_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
   textures_.clear();
+  settling_.clear();
   broken_.clear();
   bytes_ = 0;
 }
@@ -130,35 +141,81 @@ SDL_Surface* ArtLibrary::Rasterise(const std::string& file, int width, int heigh
   return s;
 }
 
-SDL_Texture* ArtLibrary::Texture(const std::string& file, float width, float height, bool silhouette) {
-  if (file.empty() || broken_.count(file)) return nullptr;
-  const int w = Bucket(std::fabs(width)), h = Bucket(std::fabs(height));
-  auto key = std::make_tuple(file, w, h, silhouette);
-  if (auto it = textures_.find(key); it != textures_.end()) {
-    it->second.lastUse = frame_;
-    return it->second.texture;
-  }
+const ArtLibrary::Entry* ArtLibrary::Make(const Key& key) {
+  const auto& [file, w, h, silhouette] = key;
   SDL_Surface* s = Rasterise(file, w, h);
   if (!s) {
     broken_.insert(file);
     return nullptr;
   }
   if (silhouette) Whiten(s);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   Entry e;
-  e.texture = t;
+  e.picture.opaque = !silhouette && Cover(s).full;
+  e.picture.width = s->w;
+  e.picture.height = s->h;
+  e.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
   e.lastUse = frame_;
   e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
   SDL_FreeSurface(s);
-  if (!t) {
+  if (!e.picture.texture) {
     Log::Once("art-tex:" + file, LogLevel::Warning, "art: cannot make a texture of '", file, "': ", SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(e.picture.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(e.picture.texture, SDL_ScaleModeLinear);
   bytes_ += e.bytes;
-  textures_[key] = e;
-  return t;
+  return &(textures_[key] = e);
+}
+
+ArtLibrary::Entry* ArtLibrary::Nearest(const std::string& file, bool silhouette, int width, int height) {
+  Entry* best = nullptr;
+  long bestMiss = 0;
+  for (auto it = textures_.lower_bound(Key{file, 0, 0, false}); it != textures_.end() && std::get<0>(it->first) == file;
+       ++it) {
+    if (std::get<3>(it->first) != silhouette) continue;
+    long miss = std::labs(long{std::get<1>(it->first)} - width) + std::labs(long{std::get<2>(it->first)} - height);
+    if (!best || miss < bestMiss) {
+      best = &it->second;
+      bestMiss = miss;
+    }
+  }
+  return best;
+}
+
+ArtLibrary::Picture ArtLibrary::FindLarge(const std::string& file, float width, float height, bool silhouette) {
+  const int w = std::clamp(static_cast<int>(std::lround(width)), 1, kMaxPixels);
+  const int h = std::clamp(static_cast<int>(std::lround(height)), 1, kMaxPixels);
+  const Key key{file, w, h, silhouette};
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUse = frame_;
+    return it->second.picture;
+  }
+  Settling& settle = settling_[{file, silhouette}];
+  if (settle.width != w || settle.height != h) settle = {w, h, frame_};
+  Entry* near = Nearest(file, silhouette, w, h);
+  // Nothing to stretch yet, or the size has held: rasterise it as it is now (one settled picture a frame).
+  if (!near || (frame_ - settle.since >= kSettleFrames && exactMadeFrame_ != frame_)) {
+    if (near) exactMadeFrame_ = frame_;
+    if (const Entry* made = Make(key)) return made->picture;
+    return {};
+  }
+  near->lastUse = frame_;
+  return near->picture;
+}
+
+ArtLibrary::Picture ArtLibrary::Find(const std::string& file, float width, float height, bool silhouette) {
+  if (file.empty() || broken_.count(file)) return {};
+  width = std::fabs(width);
+  height = std::fabs(height);
+  if (std::isfinite(width) && std::isfinite(height) && std::max(width, height) >= kLargePixels)
+    return FindLarge(file, width, height, silhouette);
+  const Key key{file, Bucket(width), Bucket(height), silhouette};
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUse = frame_;
+    return it->second.picture;
+  }
+  const Entry* made = Make(key);
+  return made ? made->picture : Picture{};
 }
 
 void ArtLibrary::EndFrame() {
@@ -171,7 +228,7 @@ void ArtLibrary::EndFrame() {
   for (auto& [used, it] : byAge) {
     bool stale = frame_ - used > kKeepFrames;
     if (!stale && (bytes_ <= kBudgetBytes || used >= frame_ - 1)) continue;
-    SDL_DestroyTexture(it->second.texture);
+    SDL_DestroyTexture(it->second.picture.texture);
     bytes_ -= it->second.bytes;
     textures_.erase(it);
   }

@@ -66,6 +66,7 @@ void Painter::Begin(const View& view, Color background) {
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(renderer_, &area);
   SDL_RenderSetClipRect(renderer_, &area);
+  clip_ = area;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -81,17 +82,32 @@ bool Painter::DrawArt(const std::string& file, const Affine& toCanvas, const Rec
   if (r.w < 0) { r.x += r.w; r.w = -r.w; }
   if (r.h < 0) { r.y += r.h; r.h = -r.h; }
   if (r.w == 0 || r.h == 0) return true;
+  // Where it lands, in pixels: nothing outside the drawing area is rasterised or drawn.
+  Vec2 corner[4] = {view_.ToPixel(toCanvas.Apply({r.x, r.y})), view_.ToPixel(toCanvas.Apply({r.x + r.w, r.y})),
+                    view_.ToPixel(toCanvas.Apply({r.x + r.w, r.y + r.h})), view_.ToPixel(toCanvas.Apply({r.x, r.y + r.h}))};
+  float x0 = corner[0].x, x1 = x0, y0 = corner[0].y, y1 = y0;
+  for (const Vec2& c : corner) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return true;
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  if (x1 <= clip_.x || y1 <= clip_.y || x0 >= clip_.x + clip_.w || y0 >= clip_.y + clip_.h) return true;
   // Rasterised at the size it lands on screen, so it stays sharp at every window size.
   Vec2 ex = toCanvas.ApplyVector({r.w, 0}), ey = toCanvas.ApplyVector({0, r.h});
   float pw = std::sqrt(ex.x * ex.x + ex.y * ex.y) * view_.scale, ph = std::sqrt(ey.x * ey.x + ey.y * ey.y) * view_.scale;
   if (!std::isfinite(pw) || !std::isfinite(ph)) return true;
-  SDL_Texture* tex = art_.Texture(file, pw, ph, silhouette);
-  if (!tex) return false;
+  const ArtLibrary::Picture pic = art_.Find(file, pw, ph, silhouette);
+  if (!pic.texture) return false;
   if (tint.a <= 0) return true;
+  // Upright and unmirrored (backgrounds, icons, most sprites): a plain copy of the part on screen.
+  const bool upright = std::fabs(toCanvas.b) < 1e-6f && std::fabs(toCanvas.c) < 1e-6f && toCanvas.a > 0 && toCanvas.d > 0;
+  if (upright && fill.method == FillMethod::None) {
+    Copy(pic, {x0, y0, x1 - x0, y1 - y0}, tint);
+    return true;
+  }
   Paint p;
   p.color = tint;
   p.area = r;
-  p.texture = tex;
+  p.texture = pic.texture;
   if (fill.method == FillMethod::None) {
     FillPolygon(ShapeGeometry::Outline(SpriteShape::Rect, r), toCanvas, p);
   } else {
@@ -99,6 +115,43 @@ bool Painter::DrawArt(const std::string& file, const Affine& toCanvas, const Rec
       FillPolygon(piece, toCanvas, p);
   }
   return true;
+}
+
+void Painter::Copy(const ArtLibrary::Picture& pic, const Rect& dst, Color tint) {
+  SDL_Texture* tex = pic.texture;
+  const SDL_Color c = ToSdl(tint);
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255;
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  if (pic.opaque && plain && c.a == 255) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  const float sx = pic.width / dst.w, sy = pic.height / dst.h;
+  if (std::lround(dst.w) == pic.width && std::lround(dst.h) == pic.height) {
+    // Texel for pixel: placed on whole pixels and cut to the drawing area, the copy needs no scaling at all.
+    SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), pic.width, pic.height};
+    SDL_Rect vis;
+    if (SDL_IntersectRect(&to, &clip_, &vis)) {
+      SDL_Rect from{vis.x - to.x, vis.y - to.y, vis.w, vis.h};
+      SDL_RenderCopy(renderer_, tex, &from, &vis);
+    }
+  } else {
+    // Stretched: only the texels that cover the drawing area, so the renderer never scales what it then cuts.
+    float vx0 = std::max(dst.x, static_cast<float>(clip_.x)), vy0 = std::max(dst.y, static_cast<float>(clip_.y));
+    float vx1 = std::min(dst.x + dst.w, static_cast<float>(clip_.x + clip_.w));
+    float vy1 = std::min(dst.y + dst.h, static_cast<float>(clip_.y + clip_.h));
+    int u0 = std::clamp(static_cast<int>(std::floor((vx0 - dst.x) * sx)), 0, pic.width);
+    int v0 = std::clamp(static_cast<int>(std::floor((vy0 - dst.y) * sy)), 0, pic.height);
+    int u1 = std::clamp(static_cast<int>(std::ceil((vx1 - dst.x) * sx)), 0, pic.width);
+    int v1 = std::clamp(static_cast<int>(std::ceil((vy1 - dst.y) * sy)), 0, pic.height);
+    if (u1 > u0 && v1 > v0) {
+      SDL_Rect from{u0, v0, u1 - u0, v1 - v0};
+      SDL_FRect to{dst.x + u0 / sx, dst.y + v0 / sy, (u1 - u0) / sx, (v1 - v0) / sy};
+      SDL_RenderCopyF(renderer_, tex, &from, &to);
+    }
+  }
+  // The renderer took the colour with the copy; the polygon path expects a plain texture.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillPolygon(const Polygon& local, const Affine& toCanvas, const Paint& paint) {

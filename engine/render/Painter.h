@@ -2,6 +2,8 @@
 // Everything that puts pixels on an SDL_Renderer: convex polygons with flat, gradient or pattern colour,
 // sprites, and text. Callers give local coordinates plus the affine map to canvas units; the painter maps canvas
 // units to pixels through the View. The window and the offscreen screenshot target share this code.
+#include <SDL2/SDL_rect.h>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+
 
 namespace eng {
 
@@ -81,9 +84,12 @@ class Painter {
   void DrawStandIn(const Sprite& s, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
                    const Fill& fill);
   void Textured(SDL_Texture* tex, const std::array<Vec2, 4>& canvasCorners, Color color, bool flipU);
+  // An upright picture over dst (pixels).
+  void Copy(const ArtLibrary::Picture& pic, const Rect& dst, Color tint);
 
   SDL_Renderer* renderer_;
   View view_;
+  SDL_Rect clip_{0, 0, 1280, 720};  // the canvas area, in pixels
   TextRenderer text_;
   ArtLibrary art_;
   std::array<SDL_Texture*, 5> patterns_{};

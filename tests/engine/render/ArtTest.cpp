@@ -113,6 +113,43 @@ TEST_F(ArtTest, TexturesFollowTheDrawnSizeInAFewSteps) {
     EXPECT_EQ(ArtLibrary::Bucket(asked), got) << asked;
 }
 
+TEST_F(ArtTest, LargePicturesTakeTheirExactSizeOnceItHolds) {
+  Write("red.svg", kRedSquare);
+  ASSERT_TRUE(Renderer().OpenOffscreen(1280, 720));
+  ArtLibrary& lib = Renderer().GetPainter()->Art();
+  auto side = [](SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return std::pair{w, h};
+  };
+  SDL_Texture* first = lib.Texture("red.svg", 600.4f, 600.4f);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(side(first), (std::pair{600, 600}));  // texel for pixel, not rounded up to a step
+  // A zoom: a new size every frame stretches the picture it has; nothing is rasterised meanwhile.
+  for (int f = 0; f < 20; ++f) {
+    EXPECT_EQ(lib.Texture("red.svg", 610.f + f, 610.f + f), first) << f;
+    lib.EndFrame();
+  }
+  EXPECT_EQ(lib.CachedTextures(), 1u);
+  // The zoom ends: a few frames later the picture is rasterised at the size it stays at.
+  SDL_Texture* settled = nullptr;
+  for (int f = 0; f < 12; ++f, lib.EndFrame()) settled = lib.Texture("red.svg", 700, 700);
+  EXPECT_NE(settled, first);
+  EXPECT_EQ(side(settled), (std::pair{700, 700}));
+}
+
+TEST_F(ArtTest, PicturesOutsideTheViewAreNotRasterised) {
+  Write("red.svg", kRedSquare);
+  GameObject& canvas = ShowArt("red.svg");
+  canvas.Children()[0]->rect.anchoredPosition = {1500, 100};  // past the right edge
+  ASSERT_TRUE(Take().Ok());
+  EXPECT_EQ(Renderer().GetPainter()->Art().CachedTextures(), 0u);
+  canvas.Children()[0]->rect.anchoredPosition = {1100, 100};  // half in view
+  Shot shot = Take();
+  EXPECT_EQ(Renderer().GetPainter()->Art().CachedTextures(), 1u);
+  EXPECT_TRUE(Near(shot.AtCanvas(1200, 200), Color::Hex(0xff0000)));
+}
+
 TEST_F(ArtTest, TheCatalogGivesRegisteredSpritesTheirArt) {
   Write("red.svg", kRedSquare);
   Write("catalog.json", R"({"sprites": {"ArtTest/red": "red.svg", "ArtTest/late": "red.svg", "Bad": 3}})");
