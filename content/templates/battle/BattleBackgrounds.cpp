@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/templates/battle/BattleArt.h"
+#include "content/templates/battle/BattleWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRegistry.h"
@@ -71,6 +72,7 @@ void Build(eng::GameObject& root, const Theme& t) {
   Layer(root, "Sky", a + "_sky", {0, 3}, {36, 12}, kSky, 0.85f);
   Layer(root, "Far", a + "_far", {0, kGroundY + 3.5f - 0.4f}, {36, 7}, kFar, 0.5f);
   Layer(root, "Mid", a + "_mid", {0, kGroundY + 2.5f - 0.05f}, {36, 5}, kMid, 0.2f);
+  BattleWorld::DressPlatforms(a.substr(0, a.find("_defense")));  // the defence lands keep their ledges
 }
 
 struct Registrar {

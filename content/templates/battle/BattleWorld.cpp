@@ -1,6 +1,8 @@
 #include "content/templates/battle/BattleWorld.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "content/templates/battle/BattleArt.h"
@@ -36,6 +38,12 @@ constexpr std::array<PlatformRow, 5> kPlatforms = {{
     {14.6f, 0.7f, 2.4f},   // before the monster base
 }};
 constexpr float kPlatformThickness = 0.3f;
+// Ledge art: an end cap (mirrored at the right end) and middle tiles, 0.6 tall, the walking surface 0.1 under
+// its top edge; the middle tiles stretch a little so that whole ones fill the ledge.
+constexpr Vec2 kLedgeCap{0.5f, 0.6f};
+constexpr float kLedgeTile = 1.0f;
+constexpr float kLedgeTop = 0.1f;
+constexpr const char* kDefaultLedge = "forest";
 
 // The bases, one row each: where it stands, its collider (standing on the ground line, shifted by
 // colliderX so that it ends where the fighters' walk begins), the bar's place, its colours, the bar's name.
@@ -67,6 +75,18 @@ void SolidTop(eng::GameObject& obj, Vec2 size, bool oneWay) {
   box.SetOffset({0, -size.y / 2});
   box.SetOneWay(oneWay);
   obj.SetLayer(eng::Layers::Platform);
+}
+
+void Ledge(eng::GameObject& plat, float width) {
+  const float y = kLedgeTop - kLedgeCap.y / 2;
+  const float inner = std::max(0.f, width - 2 * kLedgeCap.x);
+  const int tiles = std::max(1, static_cast<int>(std::lround(inner / kLedgeTile)));
+  const float tileW = inner / static_cast<float>(tiles);
+  Sprite(plat, "LedgeCap", nullptr, {-width / 2 + kLedgeCap.x / 2, y}, kLedgeCap, kGround + 2);
+  for (int i = 0; i < tiles && inner > 0; ++i)
+    Sprite(plat, "LedgeMid", nullptr, {-inner / 2 + tileW * (static_cast<float>(i) + 0.5f), y}, {tileW * 1.01f, kLedgeCap.y},
+           kGround + 2);
+  Sprite(plat, "LedgeCap", nullptr, {width / 2 - kLedgeCap.x / 2, y}, kLedgeCap, kGround + 2).flipX = true;
 }
 
 eng::Image& HealthBar(eng::GameObject& base, Vec2 at, Color fill, const char* label) {
@@ -148,11 +168,24 @@ eng::GameObject& BuildField() {
     plat.SetTag("Platform");
     plat.transform.SetPosition({p.x, p.top});
     SolidTop(plat, {p.width, kPlatformThickness}, true);
-    Shape(plat, "Stone", SpriteShape::RoundedRect, Color::Hex(0x8a7a66), {0, -kPlatformThickness / 2},
-          {p.width, kPlatformThickness}, kGround + 2);
-    Shape(plat, "Moss", SpriteShape::Rect, Color::Hex(0x6aa845), {0, -0.04f}, {p.width, 0.08f}, kGround + 3);
+    Ledge(plat, p.width);
   }
+  DressPlatforms(kDefaultLedge);
   return field;
+}
+
+void DressPlatforms(const std::string& theme) {
+  eng::GameObject* field = eng::GameObject::Find("Field");
+  if (!field) return;
+  const eng::SpriteRef cap = eng::SpriteRegistry::Find("World/ledge_" + theme + "_cap");
+  const eng::SpriteRef mid = eng::SpriteRegistry::Find("World/ledge_" + theme + "_mid");
+  if (!cap || !mid) return;  // logged by the registry; the ledges keep the look they have
+  for (eng::GameObject* plat : field->Children())
+    for (eng::GameObject* tile : plat->Children()) {
+      const bool isMid = tile->Name() == "LedgeMid";
+      if (!isMid && tile->Name() != "LedgeCap") continue;
+      if (auto* r = tile->GetComponent<eng::SpriteRenderer>()) r->SetSprite(isMid ? mid : cap);
+    }
 }
 
 Bases BuildBases() {

@@ -1,6 +1,8 @@
 #pragma once
 // The battle field of the "GamePlay" scene: the ground, the platforms, and both bases with their world-space
 // health bars. The walkable stretch is x -7.5 .. 16.5; the ground line is y = -1.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -22,6 +24,8 @@ constexpr eng::Vec2 kHeroStart{-5, kGroundY + 0.05f};
 // Ground (tag "Platform": every fighter lands on it and coins are collected on it), the bedrock under it
 // (tag "Ground") and the floating platforms, all on layer "Platform". Returns the field's root.
 eng::GameObject& BuildField();
+// Gives the platforms the ledge look of a battle theme ("forest", "kingdom", "ice", "desert", "oldtower", "gold").
+void DressPlatforms(const std::string& theme);
 
 struct Bases {
   MyHouse* mine = nullptr;

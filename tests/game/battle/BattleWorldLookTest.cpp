@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "content/templates/battle/BaseDamageLook.h"
 #include "content/templates/battle/BattleWorld.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/MonsterHouse.h"
@@ -56,6 +60,33 @@ TEST(BaseDamageLook, BothBasesShowTheirDamageAsTheyAreHit) {
   engine.StepFrames(1);
   EXPECT_TRUE(bases.mine->isExplode);
   EXPECT_EQ(ShownArt(bases.mine->gameObject()), "bases/my_base_ruined.svg");
+}
+
+}  // namespace
+
+namespace {
+
+// The ledges of every platform take the art of the battle's theme; the defence lands keep their land's ledges.
+TEST(BattleWorldLook, PlatformsTakeTheirBackgroundsLedges) {
+  eng::EngineConfig cfg;
+  cfg.headless = true;
+  eng::Engine engine(cfg);
+  eng::GameObject& field = BattleWorld::BuildField();
+  auto ledgeArt = [&field] {
+    std::set<std::string> files;
+    for (eng::GameObject* plat : field.Children())
+      for (eng::GameObject* tile : plat->Children())
+        if (tile->Name().rfind("Ledge", 0) == 0) files.insert(tile->GetComponent<eng::SpriteRenderer>()->GetSprite()->art);
+    return files;
+  };
+  EXPECT_EQ(ledgeArt(), (std::set<std::string>{"platforms/forest_ledge_cap.svg", "platforms/forest_ledge_mid.svg"}));
+  for (auto [background, ledge] : {std::pair{"bgIceDefense", "ice"}, {"bgGold", "gold"}, {"bgOldTower", "oldtower"}}) {
+    eng::GameObject& bg = eng::GameObject::Create("pointBg");
+    eng::Assets::Instantiate(std::string("UIGamePlay/") + background, &bg);
+    EXPECT_EQ(ledgeArt(), (std::set<std::string>{std::string("platforms/") + ledge + "_ledge_cap.svg",
+                                                 std::string("platforms/") + ledge + "_ledge_mid.svg"}))
+        << background;
+  }
 }
 
 }  // namespace
