@@ -25,8 +25,6 @@ using MetaArt::kPalette;
 
 // Layout of the hub, one row per group.
 struct Look {
-  Color skyLow = Color::Hex(0xf3d9a4), skyHigh = Color::Hex(0x5a8fd0);
-  Color ground = Color::Hex(0x4f7d3a);
   Vec2 carouselAt{0, 60}, carouselSize{900, 440};
   Vec2 portrait{150, 205};
   Vec2 sideButton{150, 78};
@@ -59,15 +57,11 @@ eng::GameObject& Button(eng::GameObject& parent, const std::string& name, const 
   return UiKit::Button(parent, name, term, at, size, color, std::move(onClick)).gameObject();
 }
 
+// The castle courtyard under the heroes' banners.
 void BuildBackground(eng::GameObject& root) {
-  eng::Sprite sky = eng::SpriteRegistry::Shape(eng::SpriteShape::Rect, kLook.skyLow, {1280, 720});
-  sky.color2 = kLook.skyHigh;
-  sky.gradient = eng::SpriteGradient::Vertical;
-  eng::Image& bg = UiKit::Picture(root, "Sky", {}, {}, std::make_shared<const eng::Sprite>(sky));
+  eng::Image& bg = UiKit::Picture(root, "Sky", {}, {}, eng::SpriteRegistry::Find("World/hub_background"));
   bg.gameObject().rect.Stretch();
   bg.raycastTarget = false;
-  UiKit::Picture(root, "Ground", {0, -270}, {1280, 180}, UiKit::Shape(eng::SpriteShape::Rect, kLook.ground, {1280, 180}))
-      .raycastTarget = false;
 }
 
 void BuildCarousel(eng::GameObject& root) {

@@ -21,8 +21,6 @@ using eng::Vec2;
 
 // Looks of the title screen.
 struct Look {
-  Color skyTop = Color::Hex(0x4d8fd6), skyBottom = Color::Hex(0xf6d38b);
-  Color ground = Color::Hex(0x5b8a3a);
   Color title = Color::Hex(0xffe27a);
   Vec2 hero{130, 180};
   float heroY = -40;
@@ -64,11 +62,10 @@ void BuildTestPanel(eng::GameObject& root) {
 
 void Build(eng::Scene&) {
   eng::GameObject& root = UiKit::CanvasRoot("MenuCanvas");
-  eng::Sprite sky = eng::SpriteRegistry::Shape(eng::SpriteShape::Rect, kLook.skyBottom, {1280, 720});
-  sky.color2 = kLook.skyTop;
-  sky.gradient = eng::SpriteGradient::Vertical;
-  UiKit::Picture(root, "Sky", {}, {}, std::make_shared<const eng::Sprite>(sky)).gameObject().rect.Stretch();
-  UiKit::Picture(root, "Ground", {0, -290}, {1280, 140}, UiKit::Shape(eng::SpriteShape::Rect, kLook.ground, {1280, 140}));
+  // The land between the keep and the monster lair, behind the title and the heroes.
+  eng::Image& land = UiKit::Picture(root, "Sky", {}, {}, eng::SpriteRegistry::Find("World/title_background"));
+  land.gameObject().rect.Stretch();
+  land.raycastTarget = false;
 
   auto& menu = root.AddComponent<MenuController>();
   UiKit::Label(root, "Title", Device::Get().DisplayName(), 96, {0, 230}, {1100, 120}, kLook.title, true);
