@@ -29,6 +29,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -255,12 +256,52 @@ void Icons(eng::Engine& engine, const std::filesystem::path& file) {
   ClearScene(engine);
 }
 
+// The battle field's pieces at the battle's scale: both bases in their three states, the ledges of every land,
+// the support plane with its box and the allied unit.
+void World(eng::Engine& engine, const std::filesystem::path& file) {
+  MakeCamera(4.5f);
+  eng::Camera::Main()->backgroundColor = eng::Color::Hex(0xe8ecf2);
+  auto picture = [](const std::string& path, eng::Vec2 at, eng::Vec2 size, bool flip = false) {
+    eng::GameObject& o = eng::GameObject::Create(path);
+    o.transform.SetPosition(at);
+    auto& r = o.AddComponent<eng::SpriteRenderer>();
+    r.SetSprite(path);
+    r.size = size;
+    r.flipX = flip;
+  };
+  const char* states[] = {"intact", "damaged", "ruined"};
+  for (int i = 0; i < 3; ++i) {
+    picture(std::string("World/base_mine_") + states[i], {-7 + 2.5f * i, 2.6f}, {2.08f, 2.72f});
+    picture(std::string("World/base_monster_") + states[i], {0.6f + 2.6f * i, 2.6f}, {2.32f, 2.64f});
+  }
+  const char* lands[] = {"forest", "kingdom", "ice", "desert", "oldtower", "gold"};
+  for (int i = 0; i < 6; ++i) {
+    const float x = -6.6f + 2.65f * i, y = -0.6f;
+    picture(std::string("World/ledge_") + lands[i] + "_cap", {x - 0.75f, y}, {0.5f, 0.6f});
+    picture(std::string("World/ledge_") + lands[i] + "_mid", {x, y}, {1, 0.6f});
+    picture(std::string("World/ledge_") + lands[i] + "_cap", {x + 0.75f, y}, {0.5f, 0.6f}, true);
+  }
+  eng::Assets::Instantiate("UIGamePlay/PlaneSupport", eng::Vec2{-4, -4.4f});
+  for (int i = 0; i < 3; ++i) {
+    eng::GameObject& o = eng::GameObject::Create("Ally");
+    o.transform.SetPosition({2.5f + 2 * i, -4.3f});
+    auto& a = o.AddComponent<eng::SkeletonAnim>();
+    a.SetSkeletonData("unit_ally");
+    a.SetAnimation(0, i == 0 ? "stand" : i == 1 ? "walk" : "attack1", true);
+    a.Advance(0.3f);
+    a.SetTimeScale(0);
+  }
+  Shoot(engine, file);
+  ClearScene(engine);
+}
+
 int Gallery(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   eng::Log::SetMinLevel(eng::LogLevel::Warning);
   eng::Engine engine(Headless());
   engine.Service<eng::Renderer>().OpenOffscreen(1280, 720);
   Icons(engine, dir / "icons.png");
+  World(engine, dir / "world.png");
   for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::ContentDir() / "skeletons")) {
     std::string name = entry.path().stem().string();
     if (entry.path().extension() != ".json" || name.rfind("rig_", 0) == 0 || name == "enemy_base") continue;
