@@ -70,13 +70,19 @@ void BuildBattle() {
   }
 }
 
-void BM_Draw30FighterBattleFrame(benchmark::State& state) {
-  eng::Log::SetMinLevel(eng::LogLevel::Error);
-  eng::Engine engine(Headless());
+// The battle field on a fresh offscreen renderer, stepped into life.
+eng::Renderer& OpenBattle(eng::Engine& engine) {
   auto& r = engine.Service<eng::Renderer>();
   r.OpenOffscreen(1280, 720);
   BuildBattle();
   engine.StepFrames(2);
+  return r;
+}
+
+void BM_Draw30FighterBattleFrame(benchmark::State& state) {
+  eng::Log::SetMinLevel(eng::LogLevel::Error);
+  eng::Engine engine(Headless());
+  eng::Renderer& r = OpenBattle(engine);
   r.DrawFrame();  // rasterise once
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,10 +97,7 @@ BENCHMARK(BM_Draw30FighterBattleFrame)->Unit(benchmark::kMillisecond);
 void BM_FirstBattleFrameRasterisingItsArt(benchmark::State& state) {
   eng::Log::SetMinLevel(eng::LogLevel::Error);
   eng::Engine engine(Headless());
-  auto& r = engine.Service<eng::Renderer>();
-  r.OpenOffscreen(1280, 720);
-  BuildBattle();
-  engine.StepFrames(2);
+  eng::Renderer& r = OpenBattle(engine);
   for (auto _ : state) {
     state.PauseTiming();
     r.GetPainter()->Art().Clear();
@@ -144,10 +147,7 @@ BENCHMARK(BM_BootToFirstTitleFrameDrawn)->UseManualTime()->Unit(benchmark::kMill
 int ProfileFrames(int frames) {
   eng::Log::SetMinLevel(eng::LogLevel::Error);
   eng::Engine engine(Headless());
-  auto& r = engine.Service<eng::Renderer>();
-  r.OpenOffscreen(1280, 720);
-  BuildBattle();
-  engine.StepFrames(2);
+  eng::Renderer& r = OpenBattle(engine);
   for (int i = 0; i < frames; ++i) {
     engine.Step(1.f / 60);
     r.DrawFrame();
