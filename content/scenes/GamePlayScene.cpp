@@ -77,14 +77,9 @@ void Build(eng::Scene&) {
   SpawnEnemy& spawner = spawnerObj.AddComponent<SpawnEnemy>();
   spawner._MyHouse = bases.mine ? &bases.mine->gameObject() : nullptr;
   spawner._Player = hero;
-  spawner._UIGamePlay = ui;
   spawner._CamRoom = rig;
   spawner.textCount = hud.textCount;
-  if (bases.mine) bases.mine->_UIGamePlay = ui;
-  if (bases.monster) {
-    bases.monster->_UIGamePlay = ui;
-    bases.monster->_SpawnEnemy = spawner;
-  }
+  if (bases.monster) bases.monster->_SpawnEnemy = spawner;
 
   // ---- battle music ----
   eng::GameObject& musicObj = eng::GameObject::Create("AudioGamePlay");

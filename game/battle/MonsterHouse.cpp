@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "game/battle/BattleFacts.h"
 #include "game/battle/SpawnEnemy.h"
-#include "game/battle/UIGamePlay.h"
 #include "game/core/GameManager.h"
 
 float MonsterHouse::HealthFor(int stageIndex) {
@@ -25,12 +25,10 @@ void MonsterHouse::get_hit(int damage) {
   if (currentHealthHouse > 0 || isExplode) return;
   isExplode = true;
   if (auto* col = gameObject().GetComponent<eng::BoxCollider>()) col->SetEnabled(false);
-  if (SpawnEnemy::IsBossStage(crrStage)) {
-    // A boss stage is won by the boss: the fall only brings it out early.
+  BattleFacts::Report({BattleFact::Kind::MonsterBaseFell});
+  // A boss stage is won by the boss: the fall only brings it out early.
+  if (SpawnEnemy::IsBossStage(crrStage))
     if (SpawnEnemy* spawner = _SpawnEnemy.Get()) spawner->AfterMonterHouseExplode();
-  } else if (UIGamePlay* ui = _UIGamePlay.Get()) {
-    ui->Win();
-  }
   gameObject().SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The monster base at the far side of the battle. The hero's shots wear it down; its fall wins an ordinary
-// stage and, on a boss stage, brings the boss out at once.
+// The monster base at the far side of the battle. The hero's shots wear it down; its fall is reported to the
+// driver (it wins an ordinary stage) and, on a boss stage, brings the boss out at once.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -8,7 +8,6 @@ namespace eng {
 class Image;
 }
 class SpawnEnemy;
-class UIGamePlay;
 
 class MonsterHouse : public eng::Component {
  public:
@@ -17,7 +16,6 @@ class MonsterHouse : public eng::Component {
 
   // ---- set with the scene ----
   eng::Ref<eng::Image> clipHealthHouse;
-  eng::Ref<UIGamePlay> _UIGamePlay;
   eng::Ref<SpawnEnemy> _SpawnEnemy;
 
   float healthMaxHouse = 0;

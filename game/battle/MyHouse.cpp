@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
-#include "game/battle/UIGamePlay.h"
+#include "game/battle/BattleFacts.h"
 #include "game/core/GameManager.h"
 
 float MyHouse::HealthFor(int stageIndex) { return static_cast<float>(stageIndex * 1000 + 500); }
@@ -19,7 +19,7 @@ void MyHouse::get_hitEnemy(int damage) {
   if (currentHealthHouse <= 0 && !isExplode) {
     isExplode = true;
     if (auto* col = gameObject().GetComponent<eng::BoxCollider>()) col->SetEnabled(false);
-    if (UIGamePlay* ui = _UIGamePlay.Get()) ui->LoseHouse();
+    BattleFacts::Report({BattleFact::Kind::BaseFell});
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The player's base. Enemy shots and area attacks wear its health down; when it falls the stage is lost.
+// The player's base. Enemy shots and area attacks wear its health down; its fall is reported to the driver
+// (the stage is lost).
 // The spawner removes it on every stage that is not a defence stage.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -8,7 +9,6 @@
 namespace eng {
 class Image;
 }
-class UIGamePlay;
 
 class MyHouse : public eng::Component, public AllyHitReceiver {
  public:
@@ -17,7 +17,6 @@ class MyHouse : public eng::Component, public AllyHitReceiver {
 
   // ---- set with the scene ----
   eng::Ref<eng::Image> clipHealthHouse;  // health bar: fill = current / maximum
-  eng::Ref<UIGamePlay> _UIGamePlay;
 
   float healthMaxHouse = 0;
   float currentHealthHouse = 0;

@@ -7,9 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleLinks.h"
+#include "game/battle/BattleFacts.h"
 #include "game/battle/BattleRecord.h"
-#include "game/battle/UIGamePlay.h"
+#include "game/battle/ports/EnemyPort.h"
+#include "game/battle/ports/HeroPort.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 
@@ -111,10 +112,13 @@ void SpawnEnemy::EnemyKiller(const EventParam&) {
   BattleRecord::Get().kills = countEnemyDie;
   if (idMode != kModeKill && idMode != kModeCoin) return;
   ShowKillLine();
-  if (countEnemyDie >= MaxEnemy[crrstage] && !win) {
-    win = true;
-    if (UIGamePlay* ui = _UIGamePlay.Get()) ui->Win();
-  }
+  Report({BattleFact::Kind::KillCounted, countEnemyDie});
+}
+
+void SpawnEnemy::Report(const BattleFact& fact) {
+  const bool over = GameManager::isWin;
+  BattleFacts::Report(fact);
+  if (!over && GameManager::isWin) win = true;
 }
 
 void SpawnEnemy::ShowKillLine() {
@@ -134,10 +138,7 @@ void SpawnEnemy::RunTimeSingle() {
   if (!GameManager::isStop) --timeProtect;
   if (timeProtect < 0) timeProtect = 0;
   ShowProtectLine();
-  if (timeProtect <= 0 && !win) {
-    win = true;
-    if (UIGamePlay* ui = _UIGamePlay.Get()) ui->Win();
-  }
+  if (timeProtect <= 0) Report({BattleFact::Kind::ClockRanOut});
 }
 
 void SpawnEnemy::ShowProtectLine() {
@@ -169,7 +170,7 @@ void SpawnEnemy::SinhBoss() {
   Cancel("Instance1");
   STogetherBoss();
   Release(IDBoss, {0, 0});
-  if (UIGamePlay* ui = _UIGamePlay.Get()) ui->ShowObjectiveBanner("UIText/GamePlay_Banner_Boss");
+  BattleFacts::Report({BattleFact::Kind::BossReleased});
 }
 
 void SpawnEnemy::STogetherBoss() {
@@ -212,10 +213,8 @@ void SpawnEnemy::FixCameraRooms() {
     room.x = kNarrowRoomCentre - kNarrowRoomWidth / 2;
     rig->SetRoom(0, room);
   }
-  if (eng::GameObject* hero = _Player.Get()) {
-    auto& link = BattleLinks::Get().heroSetMaxClamp;
-    if (link) link(*hero, kNarrowClamp);
-  }
+  if (eng::GameObject* hero = _Player.Get())
+    if (auto* port = hero->GetComponent<HeroPort>()) port->SetMaxClamp(kNarrowClamp);
   maxClamp = kNarrowClamp;
 }
 
@@ -224,12 +223,12 @@ eng::GameObject* SpawnEnemy::Release(int type, eng::Vec2 pos) {
   if (!created) return nullptr;
   enemy = created;
   enemys = type;
-  BattleLinks& links = BattleLinks::Get();
   eng::GameObject* house = _MyHouse.Get();
   if (house && house->IsDestroyed()) house = nullptr;
-  if (links.enemyInit) links.enemyInit(*created, _Player.Get(), house, _UIGamePlay.Get());
-  if ((idMode == kModeDefend || idMode == kModeCoin) && links.enemySetMaxClamp)
-    links.enemySetMaxClamp(*created, kNarrowClamp);
+  if (auto* port = created->GetComponent<EnemyPort>()) {
+    port->InitParam(_Player.Get(), house);
+    if (idMode == kModeDefend || idMode == kModeCoin) port->SetMaxClamp(kNarrowClamp);
+  }
   GameManager::AllEnemies.emplace_back(created);
   return created;
 }

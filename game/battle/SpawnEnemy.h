@@ -1,8 +1,8 @@
 #pragma once
 // The battle's spawner and mission keeper. At set-up it picks the stage's mission (kill a number of enemies,
 // defend the player's base for 90 s, kill the boss), writes the mission line, and then releases enemies
-// ("Enemies/" + type) on named timers until the battle ends. It counts kills through "EnemyKiller" and
-// declares the win of the kill and defence missions.
+// ("Enemies/" + type) on named timers until the battle ends. It counts kills through "EnemyKiller" and runs
+// the defence clock, and reports both to the driver (BattleFacts), whose mission rule decides the win.
 #include <array>
 #include <string>
 
@@ -16,8 +16,8 @@ namespace eng {
 class CameraRig;
 class Text;
 }  // namespace eng
+struct BattleFact;
 struct EventParam;
-class UIGamePlay;
 
 class SpawnEnemy : public eng::Component {
  public:
@@ -42,7 +42,6 @@ class SpawnEnemy : public eng::Component {
   // ---- set with the scene ----
   eng::Ref<eng::GameObject> _MyHouse;
   eng::Ref<eng::GameObject> _Player;
-  eng::Ref<UIGamePlay> _UIGamePlay;
   eng::Ref<eng::CameraRig> _CamRoom;  // the camera's room list; defence and coin stages narrow it
   eng::Ref<eng::Text> textCount;   // the mission line
   // Where enemy templates live; tests point it at stand-ins.
@@ -60,7 +59,7 @@ class SpawnEnemy : public eng::Component {
   int idMode = kModeKill;
   float minClamp = -7;
   float maxClamp = 16;
-  bool win = false;
+  bool win = false;  // one of this spawner's reports won the battle
 
   // ---- called by other parts ----
   void StopInstance();
@@ -85,6 +84,7 @@ class SpawnEnemy : public eng::Component {
 
  private:
   void EnemyKiller(const EventParam& param);
+  void Report(const BattleFact& fact);
   void SinhCon();
   void SinhCon2Ben();
   void FixCameraRooms();

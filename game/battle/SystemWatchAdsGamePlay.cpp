@@ -4,7 +4,6 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "game/battle/OverlaySlide.h"
-#include "game/battle/UIGamePlay.h"
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
@@ -25,13 +24,13 @@ std::vector<int> SystemWatchAdsGamePlay::StrongerBoosters(int idSword, int idGun
   return list;
 }
 
-void SystemWatchAdsGamePlay::HandOver(eng::GameObject& offer, UIGamePlay& driver) {
-  if (auto* booster = offer.GetComponent<SystemWatchAdsGamePlay>())
-    booster->_UIGamePlay = eng::Ref<UIGamePlay>(&driver);
+void SystemWatchAdsGamePlay::HandOver(eng::GameObject& offer, BattleDriverPort& driver) {
+  if (auto* booster = offer.GetComponent<BoosterOfferPort>()) booster->OfferFor(driver);
 }
 
 void SystemWatchAdsGamePlay::OnStart() {
-  if (!_UIGamePlay) _UIGamePlay = eng::Ref<UIGamePlay>(eng::FindObjectOfType<UIGamePlay>());
+  if (!_UIGamePlay)
+    if (BattleDriverPort* driver = eng::FindObjectOfType<BattleDriverPort>()) _UIGamePlay = *driver;
   listBonus = StrongerBoosters(std::max(0, GameManager::idSword), std::max(0, GameManager::idGun));
   if (listBonus.empty()) idBonus = eng::Random::Range(kHealthPotion, kManaPotion + 1);
   else idBonus = listBonus[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(listBonus.size())))];
@@ -50,7 +49,7 @@ void SystemWatchAdsGamePlay::OnclickWatch() {
     SystemWatchAdsGamePlay* offer = self.Get();
     if (!offer) return;
     if (watched) {
-      if (UIGamePlay* driver = offer->_UIGamePlay.Get()) driver->WatchVideoSuccess(offer->idBonus);
+      if (BattleDriverPort* driver = offer->_UIGamePlay.Get()) driver->WatchVideoSuccess(offer->idBonus);
       offer->Notice("The Gift has been received successfully!");
     } else {
       offer->Notice("Failed, please try again later!");
@@ -67,7 +66,7 @@ void SystemWatchAdsGamePlay::OnclickGem() {
     Notice(eng::Localization::Global().Get("Notification/Notifice_DontHaveGem"));
     return;  // stays open, the battle still held
   }
-  UIGamePlay* driver = _UIGamePlay.Get();
+  BattleDriverPort* driver = _UIGamePlay.Get();
   if (!driver) {
     eng::Log::Warn("SystemWatchAdsGamePlay: no battle to give the booster to; nothing spent");
     Close();
@@ -90,7 +89,7 @@ void SystemWatchAdsGamePlay::Close() {
 
 void SystemWatchAdsGamePlay::Notice(const std::string& message) {
   eng::Ref<eng::GameObject> parent;
-  if (UIGamePlay* driver = _UIGamePlay.Get()) parent = driver->pointMid;
+  if (BattleDriverPort* driver = _UIGamePlay.Get()) parent = driver->OverlayParent();
   if (!parent && gameObject().Parent()) parent = eng::Ref<eng::GameObject>(gameObject().Parent());
   GameManager::ShowNotificationAds(parent, message);
 }

@@ -7,21 +7,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/battle/ports/BattleDriverPort.h"
+#include "game/battle/ports/BoosterOfferPort.h"
+#include "game/battle/ports/PortRef.h"
 
 namespace eng {
 class GameObject;
 class Image;
 }  // namespace eng
-class UIGamePlay;
 
-class SystemWatchAdsGamePlay : public eng::Component {
+class SystemWatchAdsGamePlay : public eng::Component, public BoosterOfferPort {
  public:
   static constexpr int kGemPrice = 30;
 
   // Boosters: 0-3 swords 1-4, 4-7 guns 1-4, 8 health potion, 9 mana potion.
   int idBonus = 8;
   std::vector<int> listBonus;
-  eng::Ref<UIGamePlay> _UIGamePlay;
+  PortRef<BattleDriverPort> _UIGamePlay;
   // ---- set with the template ----
   eng::Ref<eng::Image> imageBonus;
   std::vector<eng::SpriteRef> spriteBonus;  // by booster
@@ -29,7 +31,8 @@ class SystemWatchAdsGamePlay : public eng::Component {
   // The boosters stronger than the equipped sword and gun.
   static std::vector<int> StrongerBoosters(int idSword, int idGun);
   // The battle driver hands itself over when it opens the offer.
-  static void HandOver(eng::GameObject& offer, UIGamePlay& driver);
+  static void HandOver(eng::GameObject& offer, BattleDriverPort& driver);
+  void OfferFor(BattleDriverPort& driver) override { _UIGamePlay = driver; }
 
   void OnclickWatch();
   void OnclickGem();

@@ -77,10 +77,12 @@ std::string SystemWinController::PieceIcon(int p) {
 }
 
 void SystemWinController::HandOver(eng::GameObject& screen, int stars, eng::GameObject* pointMid) {
-  if (SystemWinController* win = screen.GetComponent<SystemWinController>()) {
-    win->stars = stars;
-    win->pointMid = eng::Ref<eng::GameObject>(pointMid);
-  }
+  if (WinScreenPort* win = screen.GetComponent<WinScreenPort>()) win->TakeResult(stars, pointMid);
+}
+
+void SystemWinController::TakeResult(int result, eng::GameObject* anchor) {
+  stars = result;
+  pointMid = eng::Ref<eng::GameObject>(anchor);
 }
 
 void SystemWinController::OnCreate() {

@@ -11,13 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/battle/ports/WinScreenPort.h"
 
 namespace eng {
 class Image;
 class Text;
 }  // namespace eng
 
-class SystemWinController : public eng::Component {
+class SystemWinController : public eng::Component, public WinScreenPort {
  public:
   // What a win of stage index `stageIndex` pays, before any video offer.
   struct Reward {
@@ -33,6 +34,7 @@ class SystemWinController : public eng::Component {
 
   // The battle driver hands over the stars and its overlay anchor right after creating the screen.
   static void HandOver(eng::GameObject& screen, int stars, eng::GameObject* pointMid);
+  void TakeResult(int stars, eng::GameObject* pointMid) override;
 
   int stars = 0;
   int crrStage = 0;

@@ -13,13 +13,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/battle/BattleLinks.h"
 #include "game/battle/BattleRecord.h"
 #include "game/battle/MyHouse.h"
 #include "game/battle/SpawnEnemy.h"
 #include "game/battle/TutorialOverlay.h"
+#include "game/battle/combat/CombatReceivers.h"
+#include "game/battle/combat/EnemyHitReceiver.h"
+#include "game/battle/ports/AllyUnitPort.h"
+#include "game/battle/ports/BoosterOfferPort.h"
+#include "game/battle/ports/DamageNumberPort.h"
+#include "game/battle/ports/HeroPort.h"
+#include "game/battle/ports/PetPort.h"
+#include "game/battle/ports/PlanePort.h"
+#include "game/battle/ports/SkillBarPort.h"
+#include "game/battle/ports/WinScreenPort.h"
+#include "game/core/App.h"
+#include "game/core/AudioController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/services/AdsController.h"
+#include "game/services/AdsVideoController.h"
 #include "platform/Device.h"
 
 namespace {
@@ -78,6 +91,41 @@ eng::Vec2 UIGamePlay::WarningRedSize(int screenW, int screenH) {
   }
 }
 
+UIGamePlay::Mission UIGamePlay::MissionFor(int stageIndex) {
+  const int s = std::clamp(stageIndex, 0, static_cast<int>(GameManager::MaxEnemy.size()) - 1);
+  return {SpawnEnemy::MissionOf(s), GameManager::MaxEnemy[s]};
+}
+
+BattleOutcome UIGamePlay::MissionRule(const Mission& mission, const BattleFact& fact) {
+  using Kind = BattleFact::Kind;
+  const bool killMission = mission.mode == SpawnEnemy::kModeKill || mission.mode == SpawnEnemy::kModeCoin;
+  switch (fact.kind) {
+    case Kind::KillCounted:
+      return killMission && fact.kills >= mission.killTarget ? BattleOutcome::Win : BattleOutcome::None;
+    case Kind::ClockRanOut:
+      return mission.mode == SpawnEnemy::kModeDefend ? BattleOutcome::Win : BattleOutcome::None;
+    case Kind::MonsterBaseFell:
+      // On a boss stage the fall only brings the boss out early; the boss wins it.
+      return mission.mode == SpawnEnemy::kModeBoss ? BattleOutcome::None : BattleOutcome::Win;
+    case Kind::BossDied: return BattleOutcome::Win;  // whatever the mission
+    case Kind::HeroDied: return BattleOutcome::HeroFell;
+    case Kind::BaseFell: return BattleOutcome::BaseFell;
+    case Kind::BossReleased: return BattleOutcome::None;
+  }
+  return BattleOutcome::None;
+}
+
+void UIGamePlay::OnFact(const BattleFact& fact) {
+  if (fact.kind == BattleFact::Kind::BossReleased) ShowObjectiveBanner("UIText/GamePlay_Banner_Boss");
+  if (GameManager::isWin) return;  // one outcome per battle
+  switch (MissionRule(MissionFor(crrStage), fact)) {
+    case BattleOutcome::Win: Win(); break;
+    case BattleOutcome::HeroFell: Lose(); break;
+    case BattleOutcome::BaseFell: LoseHouse(); break;
+    case BattleOutcome::None: break;
+  }
+}
+
 // ---- set-up ----
 
 void UIGamePlay::OnCreate() {
@@ -87,7 +135,11 @@ void UIGamePlay::OnCreate() {
   _skillUI = gameObject();
   if (eng::Text* t = textStage.Get())
     t->SetText(eng::Localization::Global().Get("UIText/SelectMap_Stage") + " " + std::to_string(crrStage + 1));
-  if (auto& reg = BattleLinks::Get().registerRewardedVideo) reg(*this);
+  AdsVideoController::_UIGamePlay = this;
+  eng::Ref<UIGamePlay> self(this);
+  factListener_ = BattleFacts::Get().onFact.Add([self](const BattleFact& fact) {
+    if (UIGamePlay* ui = self.Get()) ui->OnFact(fact);
+  });
 
   GameManager::AllEnemies.clear();
   GameManager::Allies.clear();
@@ -123,10 +175,10 @@ void UIGamePlay::WireDamageNumbers() {
     return number;
   };
   numbers_.show = [](eng::GameObject& number, int value) {
-    if (auto& setValue = BattleLinks::Get().damageNumber) setValue(number, value);
+    if (auto* port = number.GetComponent<DamageNumberPort>()) port->SetValue(value);
   };
   numbers_.merge = [](eng::GameObject& number, int total) {
-    if (auto& merge = BattleLinks::Get().damageNumberMerge) merge(number, total);
+    if (auto* port = number.GetComponent<DamageNumberPort>()) port->Merge(total);
   };
 }
 
@@ -142,6 +194,10 @@ void UIGamePlay::OnDisable() {
   EventManager::RemoveListener("GetHitEnemy", *this, &UIGamePlay::GetHitEnemy);
 }
 
+void UIGamePlay::OnDestroy() {
+  if (auto* facts = eng::Engine::Get().FindService<BattleFacts>()) facts->onFact.Remove(factListener_);
+}
+
 void UIGamePlay::OnStart() {
   if (eng::GameObject* bg = eng::Assets::Instantiate(BackgroundAsset(crrStage), pointBg.Get())) {
     bg->transform.SetLocalPosition({0, 0});
@@ -153,7 +209,7 @@ void UIGamePlay::OnStart() {
     eng::Vec2 at = (hero ? hero->transform.Position() : eng::Vec2{}) + kPetOffset;
     eng::GameObject* pet = eng::Assets::Instantiate("UIGamePlay/Pet", at);
     if (pet && hero)
-      if (auto& follow = BattleLinks::Get().petFollow) follow(*pet, *hero);
+      if (auto* follow = pet->GetComponent<PetPort>()) follow->Follow(*hero);
   }
 
   if (eng::Image* icon = IconHero.Get()) {
@@ -190,8 +246,8 @@ void UIGamePlay::Update() {
   if (eng::AudioSource* music = AudioGamePlay.Get()) music->SetMute(GameManager::key_sound == 0);
   WatchTheBase();
   if (eng::GameObject* hero = Hero())
-    if (auto& health = BattleLinks::Get().heroHealth)
-      BattleRecord::Get().heroHealth = std::max(0.f, health(*hero));  // a killing blow overshoots below 0
+    if (auto* port = hero->GetComponent<HeroPort>())
+      BattleRecord::Get().heroHealth = std::max(0.f, port->Health());  // a killing blow overshoots below 0
 }
 
 // ---- damage numbers and the gold counter ----
@@ -256,18 +312,16 @@ bool UIGamePlay::CallAlly() {
   if (!hero) return false;
   eng::GameObject* unit = eng::Assets::Instantiate("UIGamePlay/AllyUnit", hero->transform.Position() + kAllyOffset);
   if (!unit) return false;
-  if (auto& init = BattleLinks::Get().allyInit) init(*unit, *hero, *this);
+  if (auto* ally = unit->GetComponent<AllyUnitPort>()) ally->JoinBattle(*this, *hero);
   return true;
 }
 
 void UIGamePlay::BuffHp() {
-  if (eng::GameObject* hero = Hero())
-    if (auto& buff = BattleLinks::Get().heroBuff) buff(*hero, kHealthPotion);
+  if (HeroPort* hero = HeroControls()) hero->Buff(kHealthPotion);
 }
 
 void UIGamePlay::BuffMana() {
-  if (eng::GameObject* hero = Hero())
-    if (auto& mana = BattleLinks::Get().heroBuffMana) mana(*hero);
+  if (HeroPort* hero = HeroControls()) hero->BuffMana();
 }
 
 void UIGamePlay::OnclickSpecial() {
@@ -282,13 +336,13 @@ eng::Routine UIGamePlay::EndStop() {
   co_await eng::Wait(kSpecialHold);
   ShakeCamera(0);
   if (eng::GameObject* bar = _skillUI.Get())
-    if (auto& cooldown = BattleLinks::Get().cooldownSummon) cooldown(*bar);
+    if (auto* skills = bar->GetComponent<SkillBarPort>()) skills->CooldownSummonMaster();
   GameManager::isStop = false;
   // Every enemy listed now, including those released during the hold; the list may change under the hits.
   std::vector<eng::Ref<eng::GameObject>> targets = GameManager::AllEnemies;
-  auto& hit = BattleLinks::Get().enemyHit;
   for (auto& e : targets)
-    if (e && !e->IsDestroyed() && hit) hit(*e, kSpecialDamage, true);
+    if (e && !e->IsDestroyed())
+      if (EnemyHitReceiver* r = CombatReceivers::Enemy(*e)) r->get_hitPlayer(kSpecialDamage, true);
 }
 
 void UIGamePlay::OnclickBooster() {
@@ -303,18 +357,17 @@ void UIGamePlay::ShowUIAdsVideo() {
   eng::GameObject* offer = eng::Assets::Instantiate("UIGamePlay/systemWatchAdsGamePlay");
   if (!offer) return;  // no offer screen: do not hold the game with nothing to resume it
   eng::Time::SetTimeScale(0);
-  if (auto& give = BattleLinks::Get().boosterOffer) give(*offer, *this);
+  if (auto* booster = offer->GetComponent<BoosterOfferPort>()) booster->OfferFor(*this);
   SetChild(*offer);
 }
 
 void UIGamePlay::WatchVideoSuccess(int idBonus) {
   eng::Time::SetTimeScale(1);
-  eng::GameObject* hero = Hero();
-  BattleLinks& links = BattleLinks::Get();
+  HeroPort* hero = HeroControls();
   if (idBonus >= 0 && idBonus <= 3) {
-    if (hero && links.heroTrialSword) links.heroTrialSword(*hero, idBonus + 1);
+    if (hero) hero->changePlayerSDASword(idBonus + 1);
   } else if (idBonus >= 4 && idBonus <= 7) {
-    if (hero && links.heroTrialGun) links.heroTrialGun(*hero, idBonus - 3);
+    if (hero) hero->changePlayerSDAGun(idBonus - 3);
   } else if (idBonus == 8) {
     BuffHp();
   } else if (idBonus == 9) {
@@ -338,34 +391,23 @@ void UIGamePlay::ContinueFailAds() { eng::Time::SetTimeScale(1); }
 
 // ---- hero buttons ----
 
-void UIGamePlay::OnclickJump() {
-  if (eng::GameObject* hero = Hero())
-    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Jump);
-}
-void UIGamePlay::OnclickAttack() {
-  if (eng::GameObject* hero = Hero())
-    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Attack);
-}
-void UIGamePlay::OnclickGun() {
-  if (eng::GameObject* hero = Hero())
-    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Gun);
-}
-void UIGamePlay::OnclickSkill1() {
-  if (eng::GameObject* hero = Hero())
-    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Skill1);
-}
-void UIGamePlay::OnclickSkill2() {
-  if (eng::GameObject* hero = Hero())
-    if (auto& press = BattleLinks::Get().heroButton) press(*hero, BattleLinks::HeroButton::Skill2);
+void UIGamePlay::OnclickJump() { PressHero(HeroPort::Button::Jump); }
+void UIGamePlay::OnclickAttack() { PressHero(HeroPort::Button::Attack); }
+void UIGamePlay::OnclickGun() { PressHero(HeroPort::Button::Gun); }
+void UIGamePlay::OnclickSkill1() { PressHero(HeroPort::Button::Skill1); }
+void UIGamePlay::OnclickSkill2() { PressHero(HeroPort::Button::Skill2); }
+
+void UIGamePlay::PressHero(HeroPort::Button button) {
+  if (HeroPort* hero = HeroControls()) hero->Press(button);
 }
 
 // ---- the end of the battle ----
 
 void UIGamePlay::Win() {
   if (GameManager::isWin) return;
-  eng::GameObject* hero = Hero();
-  auto& checkHp = BattleLinks::Get().heroCheckHp;
-  star = 2 + ((hero && checkHp && checkHp(*hero)) ? 1 : 0);
+  HeroPort* hero = HeroControls();
+  star = 2 + ((hero && hero->checkHp()) ? 1 : 0);
+  outcome_ = BattleOutcome::Win;
   ShowBanner(0);
   BattleRecord& record = BattleRecord::Get();
   record.outcome = "win";
@@ -376,6 +418,7 @@ void UIGamePlay::Win() {
 
 void UIGamePlay::Lose() {
   if (GameManager::isWin) return;
+  outcome_ = BattleOutcome::HeroFell;
   ShowBanner(1);
   BattleRecord::Get().outcome = "lose";
   FinishStage();
@@ -384,6 +427,7 @@ void UIGamePlay::Lose() {
 
 void UIGamePlay::LoseHouse() {
   if (GameManager::isWin) return;
+  outcome_ = BattleOutcome::BaseFell;
   BattleRecord::Get().outcome = "lose";
   FinishStage();
   Schedule("ShowUILose", kOutcomeDelay, [this] { ShowUILose(); });
@@ -428,7 +472,7 @@ void UIGamePlay::ShowUIWIn() {
   ++BattleRecord::Get().outcomeScreens;
   eng::GameObject* screen = eng::Assets::Instantiate("UIGamePlay/systemWin");
   if (!screen) return;
-  if (auto& hand = BattleLinks::Get().winScreen) hand(*screen, star, pointMid.Get());
+  if (auto* win = screen->GetComponent<WinScreenPort>()) win->TakeResult(star, pointMid.Get());
   SetChild(*screen);
 }
 
@@ -499,8 +543,8 @@ eng::Routine UIGamePlay::PlaneRoutine() {
 
 bool UIGamePlay::PlaneWanted() const {
   if (GameManager::Tutorial < kTourDone || boosterUsed || GameManager::isWin) return false;
-  auto& ready = BattleLinks::Get().rewardedVideoReady;
-  return ready && ready();
+  AdsController* ads = App::Ad.Get();
+  return ads && ads->IsRewardedAdReady();
 }
 
 eng::Routine UIGamePlay::AutoPlane() {
@@ -517,7 +561,7 @@ eng::Routine UIGamePlay::AutoPlane() {
 void UIGamePlay::CreatePlane() {
   if (planeSupport.empty()) return;
   if (eng::GameObject* plane = eng::Assets::Instantiate(planeSupport, kPlaneStart))
-    if (auto& drive = BattleLinks::Get().planeDriver) drive(*plane, *this);
+    if (auto* fly = plane->GetComponent<PlanePort>()) fly->FlyFor(*this);
 }
 
 // ---- the guided first battle ----
@@ -602,11 +646,14 @@ eng::Routine UIGamePlay::InstanceEnemiesRoutine() {
 
 // ---- helpers ----
 
-void UIGamePlay::ButtonSound() {
-  if (auto& sound = BattleLinks::Get().buttonSound) sound();
-}
+void UIGamePlay::ButtonSound() { AudioController::ButtonClick(); }
 
 eng::GameObject* UIGamePlay::Hero() const {
   eng::GameObject* hero = _PlayerCon.Get();
   return hero && !hero->IsDestroyed() ? hero : nullptr;
+}
+
+HeroPort* UIGamePlay::HeroControls() const {
+  eng::GameObject* hero = Hero();
+  return hero ? hero->GetComponent<HeroPort>() : nullptr;
 }

@@ -2,8 +2,9 @@
 // The controller of the battle scene, on the battle HUD. It prepares the stage when the scene opens
 // (background, pet, hero icon, HUD texts, the shared battle flags), shows damage numbers and the rolling gold
 // counter, runs the support items, the special attack and the booster offer, walks the first battle's
-// tutorial, and turns the end of the battle into the win or lose screen. The first of Win, Lose and LoseHouse
-// ends the battle; later calls are ignored.
+// tutorial, and turns the end of the battle into the win or lose screen. The units only report what happened
+// (BattleFacts); MissionRule decides what that means. The first of Win, Lose and LoseHouse ends the battle;
+// later calls and facts are ignored.
 #include <array>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/BattleFacts.h"
+#include "game/battle/ports/BattleDriverPort.h"
+#include "game/battle/ports/HeroPort.h"
 
 namespace eng {
 class AudioSource;
@@ -24,7 +28,7 @@ class Text;
 struct EventParam;
 class SpawnEnemy;
 
-class UIGamePlay : public eng::Component {
+class UIGamePlay : public eng::Component, public BattleDriverPort {
  public:
   // Background number by stage index (period 25); names of the numbers below.
   static constexpr std::array<int, 25> kBackgroundCycle = {0, 1, 5, 10, 2, 3, 4, 6, 10, 0, 1, 2, 7,
@@ -37,6 +41,15 @@ class UIGamePlay : public eng::Component {
   static std::string BackgroundAsset(int stageIndex);
   // Size of the low-health overlay for a screen of w x h pixels.
   static eng::Vec2 WarningRedSize(int screenW, int screenH);
+
+  // What a stage is won by: its mission (SpawnEnemy's idMode) and, on kill missions, the kills it takes.
+  struct Mission {
+    int mode = 0;
+    int killTarget = 0;
+  };
+  static Mission MissionFor(int stageIndex);
+  // The one rule that ends a battle: what a fact comes to on a mission; None while the battle goes on.
+  static BattleOutcome MissionRule(const Mission& mission, const BattleFact& fact);
 
   // ---- templates (asset paths, set with the scene) ----
   std::string textBloodEnemies;
@@ -95,13 +108,20 @@ class UIGamePlay : public eng::Component {
   float runSize() const { return _size; }
   void runSize(float size);
 
-  // ---- called by other parts ----
+  // How this battle ended (None while it runs); the lose screen shows why it was lost.
+  BattleOutcome Outcome() const { return outcome_; }
+
+  // ---- the end of the battle (MissionRule calls them; each ignores a battle already over) ----
   void Win();
-  void Lose();
-  void LoseHouse();
-  void ShowUIAdsVideo();
-  void WatchVideoSuccess(int idBonus);
-  void ShowHideWarningRed(bool isShow);
+  void Lose();       // the hero fell
+  void LoseHouse();  // the player's base fell
+
+  // ---- called by other parts ----
+  void ShowUIAdsVideo() override;
+  void WatchVideoSuccess(int idBonus) override;
+  void ShowHideWarningRed(bool isShow) override;
+  eng::GameObject* HeroObject() const override { return Hero(); }
+  eng::GameObject* OverlayParent() const override { return pointMid.Get(); }
   // Shows the localised term in the objective banner for a few seconds (not once the battle is decided).
   void ShowObjectiveBanner(const std::string& term);
   void ShakeCamera(int idPreset);
@@ -144,10 +164,12 @@ class UIGamePlay : public eng::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnStart() override;
   void Update() override;
 
  private:
+  void OnFact(const BattleFact& fact);
   void GetHit(const EventParam& param);
   void GetHitEnemy(const EventParam& param);
   void GetCoin(const EventParam& param);
@@ -159,6 +181,8 @@ class UIGamePlay : public eng::Component {
   void ShowUILose();
   void ButtonSound();
   eng::GameObject* Hero() const;
+  HeroPort* HeroControls() const;
+  void PressHero(HeroPort::Button button);
   eng::Routine EndStop();
   eng::Routine InstanceEnemiesRoutine();
   eng::Routine PlaneRoutine();
@@ -172,4 +196,6 @@ class UIGamePlay : public eng::Component {
   bool baseWarned_ = false;
   DamageNumbers numbers_;
 
+  BattleOutcome outcome_ = BattleOutcome::None;
+  int factListener_ = 0;
 };

@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
-#include "game/battle/UIGamePlay.h"
+#include "game/battle/BattleFacts.h"
 #include "game/battle/combat/HitTargetController.h"
 #include "game/battle/hero/BarHpController.h"
 #include "game/battle/hero/EffectPlayerController.h"
@@ -512,7 +512,7 @@ void PlayerController::Die() {
   if (eng::Body* body = body_.Get()) body->SetGravityScale(0);
   if (eng::BoxCollider* col = collider_.Get()) col->SetEnabled(false);
   SetAnim("die", false);
-  if (UIGamePlay* ui = _UIGamePlay.Get()) ui->Lose();
+  BattleFacts::Report({BattleFact::Kind::HeroDied});
 }
 
 void PlayerController::InstanceEffHit() {
@@ -544,7 +544,17 @@ void PlayerController::SetBarHp(int hpBuff) {
 }
 
 void PlayerController::SetWarningRed() {
-  if (UIGamePlay* ui = _UIGamePlay.Get()) ui->ShowHideWarningRed(currentHealth < healthMax * 3 / 10);
+  if (BattleDriverPort* ui = _UIGamePlay.Get()) ui->ShowHideWarningRed(currentHealth < healthMax * 3 / 10);
+}
+
+void PlayerController::Press(Button button) {
+  switch (button) {
+    case Button::Jump: OnclickJump(); break;
+    case Button::Attack: OnclickAttack(); break;
+    case Button::Gun: OnclickGun(); break;
+    case Button::Skill1: OnclickSkill1(); break;
+    case Button::Skill2: OnclickSkill2(); break;
+  }
 }
 
 void PlayerController::Buff(int HealthBuff) {

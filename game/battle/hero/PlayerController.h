@@ -13,6 +13,9 @@
 #include "engine/core/Routine.h"
 #include "game/battle/combat/AllyHitReceiver.h"
 #include "game/battle/hero/HeroStats.h"
+#include "game/battle/ports/BattleDriverPort.h"
+#include "game/battle/ports/HeroPort.h"
+#include "game/battle/ports/PortRef.h"
 
 namespace eng {
 class Body;
@@ -23,9 +26,8 @@ class BarHpController;
 class EffectPlayerController;
 class HitTargetController;
 class SkillUIController;
-class UIGamePlay;
 
-class PlayerController : public eng::Component, public AllyHitReceiver {
+class PlayerController : public eng::Component, public AllyHitReceiver, public HeroPort {
  public:
   // ---- set with the scene ----
   std::array<eng::Ref<eng::GameObject>, 2> playerchild;  // 0 sword form, 1 gun form; filled at start
@@ -35,7 +37,7 @@ class PlayerController : public eng::Component, public AllyHitReceiver {
   eng::Ref<EffectPlayerController> _EffectPLayer;
   eng::Ref<HitTargetController> _HitTarget;
   eng::Ref<BarHpController> _BarHp;
-  eng::Ref<UIGamePlay> _UIGamePlay;
+  PortRef<BattleDriverPort> _UIGamePlay;
   eng::Ref<SkillUIController> _skill;
   float maxClamp = 16.5f;  // right bound of x
   float healthMax = 100;
@@ -61,10 +63,14 @@ class PlayerController : public eng::Component, public AllyHitReceiver {
 
   // ---- battle driver ----
   void Buff(int HealthBuff) override;
-  void BuffMana();
-  void changePlayerSDASword(int _idSword);
-  void changePlayerSDAGun(int _idGun);
-  bool checkHp() const;
+  void BuffMana() override;
+  void changePlayerSDASword(int _idSword) override;
+  void changePlayerSDAGun(int _idGun) override;
+  bool checkHp() const override;
+  float Health() const override { return currentHealth; }
+  float MaxClamp() const override { return maxClamp; }
+  void SetMaxClamp(float x) override { maxClamp = x; }
+  void Press(Button button) override;
 
   // ---- enemies ----
   void get_hitEnemy(int damage) override;

@@ -8,13 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/battle/ports/SkillBarPort.h"
 
 namespace eng {
 class Button;
 class Image;
 }  // namespace eng
 
-class SkillUIController : public eng::Component {
+class SkillUIController : public eng::Component, public SkillBarPort {
  public:
   // ---- set with the scene ----
   std::array<eng::Ref<eng::Image>, 2> IconSkill;
@@ -31,7 +32,7 @@ class SkillUIController : public eng::Component {
   // Called by the hero when a skill starts, and by the battle driver when the summon ends.
   void CooldownSkill1();
   void CooldownSKill2();
-  void CooldownSummonMaster();
+  void CooldownSummonMaster() override;
 
   void OnStart() override;
 

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/battle/UIGamePlay.h"
+#include "game/battle/BattleFacts.h"
 #include "game/battle/combat/GunTargetController.h"
 #include "game/battle/combat/HitTargetController.h"
 #include "game/battle/combat/ItemDrop.h"
@@ -145,8 +145,7 @@ void EnemyController::OnCreate() {
   eng::Assets::Instantiate("UIGamePlay/EffInstance", transform().Position());
 }
 
-void EnemyController::InitParam(eng::GameObject* player, eng::GameObject* myHouse, UIGamePlay* uiGamePlay) {
-  _UIGamePlay = uiGamePlay;
+void EnemyController::InitParam(eng::GameObject* player, eng::GameObject* myHouse) {
   _Player = player;
   _MyHouse = myHouse;
   if (myHouse && _HitTarget) _HitTarget->Init(myHouse);
@@ -441,7 +440,7 @@ void EnemyController::Die() {
   } else {
     for (int id : kBossQuests) EventManager::TriggerEvent("MissionSystem", id, 1);
     EventManager::TriggerEvent("MissionDaily", kBossDaily, 1);
-    if (UIGamePlay* ui = _UIGamePlay.Get()) ui->Win();
+    BattleFacts::Report({BattleFact::Kind::BossDied});
   }
   EventManager::TriggerEvent("EnemyKiller");
   if (auto* collider = GetComponent<eng::BoxCollider>()) collider->SetEnabled(false);

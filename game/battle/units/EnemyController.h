@@ -3,7 +3,8 @@
 // the hero and the player's base, hops up and down between platforms, stops in range and plays its attack,
 // whose "attack" animation events deal the blow (a melee box, a projectile or an effect). It takes the hero's
 // hits, shows its health bar and a red flash, and at death raises the kill and quest events, may drop items or
-// coins, and leaves the battle when its death animation ends. A boss's death wins the stage.
+// coins, and leaves the battle when its death animation ends. A boss reports its death to the driver, whose
+// mission rule makes it the win.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/battle/combat/EnemyHitReceiver.h"
+#include "game/battle/ports/EnemyPort.h"
 
 namespace eng {
 class Body;
@@ -24,9 +26,8 @@ class SkeletonAnim;
 class BarHpController;
 class GunTargetController;
 class HitTargetController;
-class UIGamePlay;
 
-class EnemyController : public eng::Component, public EnemyHitReceiver {
+class EnemyController : public eng::Component, public EnemyHitReceiver, public EnemyPort {
  public:
   // ---- set with the template ----
   eng::Ref<eng::SkeletonAnim> skeletonEnemy;
@@ -78,13 +79,13 @@ class EnemyController : public eng::Component, public EnemyHitReceiver {
   eng::Ref<HitTargetController> _HitTarget;
   eng::Ref<GunTargetController> _GunTarget;  // may be absent
   static inline eng::Ref<eng::Camera> MainCamera;  // shared by every enemy's health bar, looked up once
-  eng::Ref<UIGamePlay> _UIGamePlay;
   eng::Ref<eng::GameObject> _Player;
   eng::Ref<eng::GameObject> _MyHouse;  // may be absent
 
   // ---- called by other parts ----
-  // The spawner hands over the hero, the player's base (may be null) and the battle driver.
-  void InitParam(eng::GameObject* player, eng::GameObject* myHouse, UIGamePlay* uiGamePlay);
+  // The spawner hands over the hero and the player's base (may be null).
+  void InitParam(eng::GameObject* player, eng::GameObject* myHouse) override;
+  void SetMaxClamp(float x) override { maxClamp = x; }
   void get_hitPlayer(int damage, bool isBullet) override;
   void Buff(int HealthBuff) override;
   // A trap of this enemy went off at pos: the hero within `distance` takes this enemy's damage.

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/ports/PetPort.h"
 
 namespace eng {
 class Body;
@@ -19,7 +20,7 @@ class SkeletonAnim;
 class GunTargetController;
 class HitTargetController;
 
-class PetController : public eng::Component {
+class PetController : public eng::Component, public PetPort {
  public:
   static constexpr float kMoveSpeed = 3.5f;     // every movement of the pet
   static constexpr float kCatchUpBeyond = 4;    // hero distance that sends the pet running after it
@@ -51,6 +52,7 @@ class PetController : public eng::Component {
 
   // ---- set by the battle driver ----
   eng::Ref<eng::GameObject> _Player;  // the hero to follow
+  void Follow(eng::GameObject& hero) override { _Player = hero; }
 
   // ---- state ----
   float distance = 0;     // horizontal distance to the hero

@@ -2,13 +2,12 @@
 
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/Engine.h"
-#include "game/battle/UIGamePlay.h"
 #include "game/core/GameManager.h"
 
 void PlaneSupport::OnCreate() { _trans = gameObject(); }
 
 void PlaneSupport::OnStart() {
-  if (UIGamePlay* driver = _UIGamePlay.Get()) _transPlayer = driver->_PlayerCon;
+  if (BattleDriverPort* driver = _UIGamePlay.Get()) _transPlayer = driver->HeroObject();
   if (!skeletonFly) skeletonFly = gameObject().GetComponentInChildren<eng::SkeletonAnim>();
   if (eng::SkeletonAnim* sk = skeletonFly.Get()) {
     eng::Ref<PlaneSupport> self(this);
@@ -46,7 +45,7 @@ void PlaneSupport::AnimationEvent() {
   isdrop = true;
   if (eng::GameObject* box = gift.Get()) box->SetActive(false);
   if (GameManager::isWin) return;  // the battle is over: the plane leaves without an offer
-  if (UIGamePlay* driver = _UIGamePlay.Get()) driver->ShowUIAdsVideo();
+  if (BattleDriverPort* driver = _UIGamePlay.Get()) driver->ShowUIAdsVideo();
 }
 
 void PlaneSupport::Play(const std::string& name, bool loop) {

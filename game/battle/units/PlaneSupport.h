@@ -8,13 +8,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/battle/ports/BattleDriverPort.h"
+#include "game/battle/ports/PlanePort.h"
+#include "game/battle/ports/PortRef.h"
 
 namespace eng {
 class SkeletonAnim;
 }
-class UIGamePlay;
 
-class PlaneSupport : public eng::Component {
+class PlaneSupport : public eng::Component, public PlanePort {
  public:
   static constexpr float kSpeed = 1.5f;
   static constexpr float kRemoveBeyondX = 40;
@@ -22,10 +24,12 @@ class PlaneSupport : public eng::Component {
   eng::Ref<eng::SkeletonAnim> skeletonFly;  // found among the children at start
   bool isfly = true;                        // still approaching the hero
   bool isdrop = false;                      // the box is dropped; the plane leaves
-  eng::Ref<UIGamePlay> _UIGamePlay;         // set by its creator
+  PortRef<BattleDriverPort> _UIGamePlay;    // set by its creator
   eng::Ref<eng::GameObject> _trans;         // own object, cached at creation
   eng::Ref<eng::GameObject> _transPlayer;   // the hero, from the battle driver at start
   eng::Ref<eng::GameObject> gift;           // the box under the plane (template); hidden once dropped
+
+  void FlyFor(BattleDriverPort& driver) override { _UIGamePlay = driver; }
 
   void OnCreate() override;
   void OnStart() override;

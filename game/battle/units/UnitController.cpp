@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/combat/GunTargetController.h"
+#include "game/battle/ports/HeroPort.h"
 #include "game/core/GameManager.h"
 
 namespace {
@@ -31,6 +32,11 @@ constexpr float kShadowProbeLift = 0.1f;
 constexpr float kShadowProbeLength = 8;
 constexpr float kShadowLift = 0.1f;
 }  // namespace
+
+void UnitController::JoinBattle(BattleDriverPort& driver, eng::GameObject& hero) {
+  _UIGamePlay = driver;
+  if (HeroPort* h = hero.GetComponent<HeroPort>()) maxClamp = h->MaxClamp();
+}
 
 void UnitController::OnCreate() {
   trans = gameObject();

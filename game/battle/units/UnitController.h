@@ -11,6 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/battle/ports/AllyUnitPort.h"
+#include "game/battle/ports/BattleDriverPort.h"
+#include "game/battle/ports/PortRef.h"
 
 namespace eng {
 class Body;
@@ -18,10 +21,11 @@ class SkeletonAnim;
 }  // namespace eng
 class GunTargetController;
 class HitTargetController;
-class UIGamePlay;
 
-class UnitController : public eng::Component {
+class UnitController : public eng::Component, public AllyUnitPort {
  public:
+  void JoinBattle(BattleDriverPort& driver, eng::GameObject& hero) override;
+
   static constexpr float kLifeSeconds = 30;
   static constexpr float kSightRange = 30;     // enemies farther than this are not chased
   static constexpr float kAttackEvery = 1.5f;  // from the end of one attack animation to the next
@@ -37,7 +41,7 @@ class UnitController : public eng::Component {
   eng::Ref<eng::GameObject> box;    // the collider it stands on; off while it hops down
   eng::Ref<HitTargetController> _HitTarget;
   eng::Ref<GunTargetController> _GunTarget;
-  eng::Ref<UIGamePlay> _UIGamePlay;  // not read by the behaviour
+  PortRef<BattleDriverPort> _UIGamePlay;  // not read by the behaviour
   float maxClamp = 16.5f;
   float distanceAttack = 1.5f;
   float speed = 2.5f;

@@ -14,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleLinks.h"
 #include "game/battle/BattleRecord.h"
 #include "game/battle/MonsterHouse.h"
 #include "game/battle/MyHouse.h"
@@ -22,6 +21,9 @@
 #include "game/battle/UIGamePlay.h"
 #include "game/battle/combat/AllyHitReceiver.h"
 #include "game/battle/combat/EnemyHitReceiver.h"
+#include "game/battle/ports/EnemyPort.h"
+#include "game/battle/ports/HeroPort.h"
+#include "game/battle/ports/SkillBarPort.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 
@@ -32,11 +34,15 @@ struct Journal {
   std::vector<double> releasedAt;  // game time of each enemy creation
   std::vector<int> releasedType;
   std::vector<eng::Vec2> releasedPos;
-  std::vector<std::string> calls;  // hero calls through the links
+  std::vector<std::string> calls;  // calls on the hero and the skill bar
 };
 inline Journal* g_journal = nullptr;
 
-class FakeEnemy : public eng::Component, public EnemyHitReceiver {
+inline void Note(const std::string& call) {
+  if (g_journal) g_journal->calls.push_back(call);
+}
+
+class FakeEnemy : public eng::Component, public EnemyHitReceiver, public EnemyPort {
  public:
   int type = 0;
   int health = 1000;
@@ -55,6 +61,8 @@ class FakeEnemy : public eng::Component, public EnemyHitReceiver {
     if (health <= 0 && !dead) Die();
   }
   void Buff(int) override {}
+  void InitParam(eng::GameObject*, eng::GameObject*) override {}
+  void SetMaxClamp(float x) override { maxClamp = x; }
   void Die() {
     dead = true;
     EventManager::TriggerEvent("EnemyKiller");
@@ -63,15 +71,28 @@ class FakeEnemy : public eng::Component, public EnemyHitReceiver {
   }
 };
 
-class FakeHero : public eng::Component, public AllyHitReceiver {
+class FakeHero : public eng::Component, public AllyHitReceiver, public HeroPort {
  public:
   float healthMax = 1000;
   float currentHealth = 1000;
   void get_hitEnemy(int damage) override { currentHealth -= static_cast<float>(damage); }
   void Buff(int amount) override {
     currentHealth = std::min(healthMax, currentHealth + static_cast<float>(amount));
-    if (g_journal) g_journal->calls.push_back("Buff " + std::to_string(amount));
+    Note("Buff " + std::to_string(amount));
   }
+  void BuffMana() override { Note("BuffMana"); }
+  bool checkHp() const override { return currentHealth / healthMax >= 0.2f; }
+  float Health() const override { return currentHealth; }
+  void changePlayerSDASword(int id) override { Note("Sword " + std::to_string(id)); }
+  void changePlayerSDAGun(int id) override { Note("Gun " + std::to_string(id)); }
+  float MaxClamp() const override { return 16.5f; }
+  void SetMaxClamp(float x) override { Note("HeroClamp " + std::to_string(static_cast<int>(x))); }
+  void Press(Button) override {}
+};
+
+class FakeSkillBar : public eng::Component, public SkillBarPort {
+ public:
+  void CooldownSummonMaster() override { Note("CooldownSummon"); }
 };
 
 inline void RegisterFakeEnemies() {
@@ -98,21 +119,6 @@ class BattleTest : public ::testing::Test {
     GameManager::Tutorial = 20;
     RegisterFakeEnemies();
     g_journal = &journal;
-    BattleLinks& links = BattleLinks::Get();
-    links.heroCheckHp = [](eng::GameObject& h) {
-      auto* f = h.GetComponent<FakeHero>();
-      return f && f->currentHealth / f->healthMax >= 0.2f;
-    };
-    links.heroBuffMana = [](eng::GameObject&) { g_journal->calls.push_back("BuffMana"); };
-    links.heroTrialSword = [](eng::GameObject&, int id) { g_journal->calls.push_back("Sword " + std::to_string(id)); };
-    links.heroTrialGun = [](eng::GameObject&, int id) { g_journal->calls.push_back("Gun " + std::to_string(id)); };
-    links.heroSetMaxClamp = [](eng::GameObject&, float x) {
-      g_journal->calls.push_back("HeroClamp " + std::to_string(static_cast<int>(x)));
-    };
-    links.enemySetMaxClamp = [](eng::GameObject& e, float x) {
-      if (auto* f = e.GetComponent<FakeEnemy>()) f->maxClamp = x;
-    };
-    links.cooldownSummon = [](eng::GameObject&) { g_journal->calls.push_back("CooldownSummon"); };
   }
   ~BattleTest() override { g_journal = nullptr; }
 
@@ -134,6 +140,7 @@ class BattleTest : public ::testing::Test {
     eng::GameObject& hudObj = eng::GameObject::CreateUi("UIGamePlay", &canvasObj);
     hudObj.rect.Stretch();
     ui = &hudObj.AddComponent<UIGamePlay>();
+    hudObj.AddComponent<FakeSkillBar>();
     auto text = [&](const char* name) { return &eng::GameObject::CreateUi(name, &hudObj).AddComponent<eng::Text>(); };
     auto child = [&](const char* name) { return &eng::GameObject::CreateUi(name, &hudObj); };
     ui->textStage = text("textStage");
@@ -160,7 +167,6 @@ class BattleTest : public ::testing::Test {
     spawner = &spawnerObj.AddComponent<SpawnEnemy>();
     spawner->enemyAssetPrefix = "TestEnemies/";
     spawner->_Player = hero;
-    spawner->_UIGamePlay = ui;
     spawner->_CamRoom = rig;
     spawner->textCount = text("textCount");
     ui->_SpawnEnemy = spawner;
@@ -168,14 +174,12 @@ class BattleTest : public ::testing::Test {
     eng::GameObject& myHouseObj = eng::GameObject::Create("MyHouse");
     myHouseObj.SetTag("MyHouse");
     myHouse = &myHouseObj.AddComponent<MyHouse>();
-    myHouse->_UIGamePlay = ui;
     spawner->_MyHouse = myHouseObj;
 
     if (withMonsterHouse) {
       eng::GameObject& monsterObj = eng::GameObject::Create("MonsterHouse");
       monsterObj.SetTag("MonsterHouse");
       monsterHouse = &monsterObj.AddComponent<MonsterHouse>();
-      monsterHouse->_UIGamePlay = ui;
       monsterHouse->_SpawnEnemy = spawner;
     }
   }

@@ -28,7 +28,6 @@ TEST_F(BattleTest, ReportDescribesTheBattle) {
   spawner->SinhPlus(0, {1, 0});
   spawner->SinhPlus(0, {2, 0});
   GameManager::AllEnemies.front()->GetComponent<FakeEnemy>()->Die();
-  BattleLinks::Get().heroHealth = [](eng::GameObject& h) { return h.GetComponent<FakeHero>()->currentHealth; };
   fakeHero->currentHealth = 640;
   engine.StepFrames(1);
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/SystemWatchAdsGamePlay.h"
+#include "game/battle/ports/DamageNumberPort.h"
+#include "game/core/App.h"
+#include "game/services/AdsController.h"
+#include "platform/AdNetwork.h"
 #include "game/battle/units/PlaneSupport.h"
 #include "game/battle/units/UnitController.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -252,8 +256,13 @@ TEST_F(BattleTest, ABattleAfterTheTourSendsOnePlaneWhenAVideoIsReady) {
     SCOPED_TRACE(c.name);
     ClearScene();
     GameManager::Tutorial = c.tutorial;
-    const bool video = c.video;
-    BattleLinks::Get().rewardedVideoReady = [video] { return video; };
+    App::Ad.Reset();
+    if (c.video) {  // an ad service whose network has a rewarded video at once
+      AdScript script;
+      script.readySeconds = 0;
+      AdNetwork::Get().SetScript(script);
+      eng::GameObject::Create("Ads").AddComponent<AdsController>().Init(nullptr);
+    }
     Build(3);
     ui->planeSupport = "UIGamePlay/PlaneSupport";
     engine.StepFrames(1);
@@ -271,7 +280,6 @@ TEST_F(BattleTest, ABattleAfterTheTourSendsOnePlaneWhenAVideoIsReady) {
 }
 
 TEST_F(BattleTest, TheReportedHeroHealthNeverReadsBelowZero) {
-  BattleLinks::Get().heroHealth = [this](eng::GameObject&) { return fakeHero->currentHealth; };
   Build(0);
   engine.StepFrames(1);
   for (float health : {250.f, 0.f, -75.f}) {
@@ -349,10 +357,15 @@ TEST_F(BattleTest, WarningOverlayFollowsTheHero) {
 }
 
 TEST_F(BattleTest, DamageNumbersNeedAUnitAndATemplate) {
-  eng::Assets::RegisterTemplate("TestNumbers/enemy", [](eng::GameObject&) {});
-  eng::Assets::RegisterTemplate("TestNumbers/crit", [](eng::GameObject&) {});
   std::vector<std::pair<std::string, int>> shown;
-  BattleLinks::Get().damageNumber = [&](eng::GameObject& n, int dmg) { shown.push_back({n.Name(), dmg}); };
+  struct Number : eng::Component, DamageNumberPort {
+    std::vector<std::pair<std::string, int>>* shown = nullptr;
+    void SetValue(int damage) override { shown->push_back({gameObject().Name(), damage}); }
+    void Merge(int) override {}
+  };
+  for (const char* kind : {"enemy", "crit"})
+    eng::Assets::RegisterTemplate(std::string("TestNumbers/") + kind,
+                                  [&shown](eng::GameObject& n) { n.AddComponent<Number>().shown = &shown; });
   Build(0);
   ui->textBloodEnemies = "TestNumbers/enemy";
   ui->textBloodEnemiesCrit = "TestNumbers/crit";

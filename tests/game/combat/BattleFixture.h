@@ -127,7 +127,7 @@ class BattleFixture : public ::testing::Test {
     eng::GameObject* o = eng::Assets::Instantiate("Enemies/" + std::to_string(kind), pos);
     EXPECT_NE(o, nullptr) << "no template for kind " << kind;
     EnemyController& e = *o->GetComponent<EnemyController>();
-    e.InitParam(hero ? &hero->gameObject() : nullptr, house ? &house->gameObject() : nullptr, nullptr);
+    e.InitParam(hero ? &hero->gameObject() : nullptr, house ? &house->gameObject() : nullptr);
     GameManager::AllEnemies.emplace_back(o);
     return e;
   }

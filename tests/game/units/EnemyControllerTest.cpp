@@ -440,10 +440,10 @@ TEST_F(EnemyTest, DropsFollowTheRollAndTheCoinCarrierAlwaysPaysEightCoins) {
 
 TEST_F(EnemyTest, ABossDeathWinsTheBattleBetweenItsQuestEventsAndTheKill) {
   eng::GameObject& hud = eng::GameObject::Create("UIGamePlay");
-  UIGamePlay& ui = hud.AddComponent<UIGamePlay>();
+  hud.AddComponent<UIGamePlay>();  // the driver hears the boss's death and declares the win
   engine.StepFrames(1);
   EnemyController& boss = Enemy(12, {0, 0});
-  boss.InitParam(nullptr, nullptr, &ui);
+  boss.InitParam(nullptr, nullptr);
   engine.StepFrames(1);
   std::vector<std::string> wonAt;
   ear->onEvent = [&](const std::string& entry) { if (GameManager::isWin) wonAt.push_back(entry); };
