@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Gestures.h"
+#include "engine/input/ButtonReach.h"
 #include "engine/input/Input.h"
 
 namespace eng {
@@ -70,28 +70,42 @@ void KeyBindings::KeyDown(const std::string& key) {
   std::string action = ActionFor(key);
   if (action.empty()) return;
   OnActionPressed.Raise(action);
+  if (action == kPause)
+    for (const std::string& name : backButtons_)
+      if (GameObject* back = ButtonReach::FirstReachable(name)) {
+        PressButton(key, action, *back);
+        return;
+      }
   const Binding* b = Find(action);  // looked up after the raise: a listener may have rebound it
   if (!b) return;
-  Press press{key, action, -1, {}, {}};
   if (b->objectName.empty()) {
-    press.release = b->release;
+    Press press{key, action, -1, {}, b->release};
     auto fn = b->press;
     presses_.push_back(std::move(press));
     if (fn) fn();
     return;
   }
-  GameObject* obj = GameObject::Find(b->objectName);
-  if (!obj) {
+  std::vector<GameObject*> named = ButtonReach::Named(b->objectName);
+  if (named.empty()) {
     Log::Warn("key ", key, " (", action, "): no active object named '", b->objectName, "'");
     return;
   }
-  auto rect = Engine::Get().Service<Gestures>().ScreenRectOf(*obj);
-  if (!rect) {
-    Log::Warn("key ", key, " (", action, "): '", b->objectName, "' has no screen rectangle");
+  GameObject* target = ButtonReach::FirstReachable(b->objectName);
+  if (!target) {
+    // Something lies over the button (an outcome screen, a tutorial shade): a finger would not reach it either.
+    Log::Info("key ", key, " (", action, "): '", b->objectName, "' is covered; dropped");
     return;
   }
-  press.finger = FreeFinger();
-  press.point = rect->Center();
+  PressButton(key, action, *target);
+}
+
+void KeyBindings::PressButton(const std::string& key, const std::string& action, GameObject& button) {
+  auto centre = ButtonReach::Centre(button);
+  if (!centre) {
+    Log::Warn("key ", key, " (", action, "): '", button.Name(), "' has no screen rectangle");
+    return;
+  }
+  Press press{key, action, FreeFinger(), *centre, {}};
   input_.InjectFingerDown(press.finger, press.point);
   presses_.push_back(std::move(press));
 }

@@ -2,7 +2,10 @@
 // Desktop shortcuts: keys map to named actions, and a scene binds an action to one of its buttons (by object
 // name) or to a function. A key bound to a button holds a finger on that button for as long as the key is
 // down, so the button gets exactly what a touch would give it: the click, and the held notices of the
-// attack and gun buttons. Bindings belong to the scene that made them and end when it unloads.
+// attack and gun buttons, and only where a finger could: a button covered by a dialog or a shade is not
+// pressed. Bindings belong to the scene that made them and end when it unloads. Escape first presses the
+// back button of whatever lies on top (a window's close, the pause screen's continue), and only when none is
+// in reach does its own binding run (the battle's pause, the hub's quit question).
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 namespace eng {
 
 class Engine;
+class GameObject;
 class Input;
 
 class KeyBindings : public EngineService {
@@ -34,6 +38,9 @@ class KeyBindings : public EngineService {
   static constexpr const char* kPotionHp = "potion_hp";      // 1
   static constexpr const char* kPotionMana = "potion_mana";  // 2
   static constexpr const char* kAllyCall = "ally_call";      // 3
+
+  // Names of the buttons Escape presses before its binding, in order of preference; they outlive scenes.
+  void SetBackButtons(std::vector<std::string> names) { backButtons_ = std::move(names); }
 
   // Adds or replaces a key's action; an empty action removes the key.
   void MapKey(const std::string& key, const std::string& action);
@@ -70,6 +77,7 @@ class KeyBindings : public EngineService {
   void KeyDown(const std::string& key);
   void KeyUp(const std::string& key);
   int FreeFinger() const;
+  void PressButton(const std::string& key, const std::string& action, GameObject& button);
 
   // Input is created before this service (the constructor asks for it) and so outlives it.
   Input& input_;
@@ -77,6 +85,7 @@ class KeyBindings : public EngineService {
   std::vector<std::pair<std::string, std::string>> keys_;
   std::vector<Binding> bindings_;
   std::vector<Press> presses_;
+  std::vector<std::string> backButtons_;
 };
 
 }  // namespace eng

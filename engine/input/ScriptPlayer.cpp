@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/input/ButtonReach.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputBridge.h"
@@ -35,18 +36,6 @@ std::optional<float> Number(const std::string& w) {
 }
 
 constexpr double kTimeEpsilon = 1e-6;
-
-void CollectActive(GameObject* o, const std::string& name, std::vector<GameObject*>& out) {
-  if (o->IsDestroyed() || !o->ActiveSelf()) return;
-  if (o->Name() == name) out.push_back(o);
-  for (GameObject* c : o->Children()) CollectActive(c, name, out);
-}
-
-bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* o) {
-  for (; o; o = o->Parent())
-    if (o == ancestor) return true;
-  return false;
-}
 
 // A word of the script inside an error message: quoted, at most kQuoteLength characters, and bytes that
 // are not printable text shown as '?', so a binary or huge file cannot flood or garble the terminal.
@@ -191,9 +180,7 @@ void ScriptPlayer::OnEndOfFrame() {
 }
 
 std::optional<Vec2> ScriptPlayer::Locate(const Command& c) {
-  std::vector<GameObject*> named;
-  for (Scene* s : Engine::Get().LoadedScenes())
-    for (GameObject* r : s->Roots()) CollectActive(r, c.name, named);
+  std::vector<GameObject*> named = ButtonReach::Named(c.name);
   if (named.empty()) {
     Fail(c, "no active object named " + Quote(c.name));
     return std::nullopt;
@@ -207,10 +194,9 @@ std::optional<Vec2> ScriptPlayer::Locate(const Command& c) {
   // the same-named button of the screen below it); else the first.
   std::optional<Vec2> p = place(*named.front());
   if (named.size() > 1) {
-    const Input& in = Engine::Get().Service<Input>();
     for (GameObject* obj : named) {
       std::optional<Vec2> at = place(*obj);
-      if (at && IsSelfOrAncestor(obj, in.Pick(*at))) {
+      if (at && ButtonReach::LandsOn(*obj, *at)) {
         p = at;
         break;
       }

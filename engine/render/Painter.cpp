@@ -281,16 +281,16 @@ void Painter::Textured(SDL_Texture* tex, const std::array<Vec2, 4>& c, Color col
   SDL_RenderGeometry(renderer_, tex, v, 4, kIdx, 6);
 }
 
-void Painter::DrawText(const std::string& str, const TextLayout& lay, const Affine& toCanvas, const Rect& rect,
+Rect Painter::DrawText(const std::string& str, const TextLayout& lay, const Affine& toCanvas, const Rect& rect,
                        Color color) {
-  if (str.empty() || color.a <= 0 || !(lay.fontSize > 0) || !std::isfinite(rect.w) || !std::isfinite(rect.h)) return;
+  if (str.empty() || color.a <= 0 || !(lay.fontSize > 0) || !std::isfinite(rect.w) || !std::isfinite(rect.h)) return {};
   const float ppu = PixelsPerUnit(toCanvas);
-  if (!(ppu > 0) || !std::isfinite(ppu)) return;
+  if (!(ppu > 0) || !std::isfinite(ppu)) return {};
   auto pixels = [ppu](float size) { return static_cast<int>(std::lround(Clamp(size * ppu, 1, kMaxTextPixels))); };
   const int wrapPx = lay.wrap ? static_cast<int>(Clamp(std::floor(std::fabs(rect.w) * ppu), 0, kFarPixels)) : 0;
   float size = lay.fontSize;
   const TextRenderer::Image* img = text_.Render(str, pixels(size), lay.bold, wrapPx, lay.align);
-  if (!img) return;
+  if (!img) return {};
   if (lay.bestFit) {
     // Shrink by the overflow ratio a few times: line breaks move as the size changes, so one step may not do.
     const float minSize = std::min(lay.minSize, lay.fontSize);
@@ -319,6 +319,17 @@ void Painter::DrawText(const std::string& str, const TextLayout& lay, const Affi
   }
   // A mirrored frame (a flipped fighter's label) would show mirror writing; keep text readable.
   Textured(img->texture, corners, color, toCanvas.Mirrored());
+  // What shows: the ink inside the texture (its rows count down from the top).
+  const float ix = x + img->ink.x / ppu, iw = img->ink.w / ppu, ih = img->ink.h / ppu;
+  const float iy = y + h - (img->ink.y + img->ink.h) / ppu;
+  const std::array<Vec2, 4> ink{toCanvas.Apply({ix, iy}), toCanvas.Apply({ix + iw, iy}),
+                                toCanvas.Apply({ix + iw, iy + ih}), toCanvas.Apply({ix, iy + ih})};
+  Vec2 lo = ink[0], hi = ink[0];
+  for (const Vec2& c : ink) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace eng

@@ -66,7 +66,9 @@ class Painter {
   // into rect's units.
   void DrawSprite(const Sprite& sprite, const Affine& toCanvas, const Rect& rect, float pixelToLocal, Color tint,
                   const Fill& fill = {});
-  void DrawText(const std::string& text, const TextLayout& layout, const Affine& toCanvas, const Rect& rect,
+  // Returns the canvas rectangle of the text's visible pixels (empty when nothing was drawn), so layouts can
+  // be checked against what shows.
+  Rect DrawText(const std::string& text, const TextLayout& layout, const Affine& toCanvas, const Rect& rect,
                 Color color);
 
   // An art file stretched over rect (local units), colour-multiplied by tint; false when the file cannot be

@@ -103,6 +103,7 @@ const TextRenderer::Image* TextRenderer::Render(const std::string& text, int pix
   Image img;
   img.width = surf->w;
   img.height = surf->h;
+  FindInk(*surf, img);
   SDL_FreeSurface(surf);
   if (!tex) {
     Log::Once("text-texture", LogLevel::Error, "text: cannot create a texture: ", SDL_GetError());
@@ -112,6 +113,26 @@ const TextRenderer::Image* TextRenderer::Render(const std::string& text, int pix
   img.texture = tex;
   img.lastUsed = frame_;
   return &cache_.emplace(std::move(key), img).first->second;
+}
+
+// The box of the pixels that show: a wrapped line is rendered as wide as its wrap width, and layouts are
+// checked against what the player sees.
+void TextRenderer::FindInk(SDL_Surface& surf, Image& img) {
+  img.ink = {0, 0, surf.w, surf.h};
+  if (surf.format->BytesPerPixel != 4 || SDL_LockSurface(&surf) != 0) return;
+  int x0 = surf.w, y0 = surf.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < surf.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf.pixels) + y * surf.pitch);
+    for (int x = 0; x < surf.w; ++x)
+      if ((row[x] & surf.format->Amask) >> surf.format->Ashift > 32) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  SDL_UnlockSurface(&surf);
+  if (x1 >= x0) img.ink = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 void TextRenderer::EndFrame() {

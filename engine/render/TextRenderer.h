@@ -7,7 +7,10 @@
 #include <string>
 #include <tuple>
 
+#include <SDL2/SDL_rect.h>
+
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,6 +26,7 @@ class TextRenderer {
   struct Image {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    SDL_Rect ink{};  // the pixels that show, inside width x height (y down from the top)
     int64_t lastUsed = 0;
   };
 
@@ -47,6 +51,7 @@ class TextRenderer {
 
  private:
   TTF_Font* Font(bool thai, int pixelSize, bool bold);
+  static void FindInk(SDL_Surface& surf, Image& img);
 
   SDL_Renderer* renderer_;
   bool ttfReady_ = false;

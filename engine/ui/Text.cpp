@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Time.h"
 #include "engine/i18n/Localization.h"
 
 namespace eng {
@@ -10,7 +11,13 @@ std::string Text::DisplayedText() const {
 }
 
 void Text::Paint(Painter& painter, const Affine& toCanvas, const Rect& rect, eng::Color tint) const {
-  painter.DrawText(DisplayedText(), layout, toCanvas, rect, Multiply(color_, tint));
+  drawn_ = painter.DrawText(DisplayedText(), layout, toCanvas, rect, Multiply(color_, tint));
+  drawnFrame_ = drawn_.w > 0 && drawn_.h > 0 ? Time::FrameCount() : -1;
+}
+
+std::optional<Rect> Text::DrawnRect() const {
+  if (drawnFrame_ < 0 || drawnFrame_ + 1 < Time::FrameCount()) return std::nullopt;
+  return drawn_;
 }
 
 }  // namespace eng

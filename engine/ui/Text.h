@@ -1,6 +1,8 @@
 #pragma once
 // An interface label. It shows its string, or, when a localised term is set, that term's text in the current
 // language (looked up each frame, so a language change shows at once).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/render/Painter.h"
@@ -30,8 +32,13 @@ class Text : public Graphic {
   void SetAlignment(TextAlign a) { layout.align = a; }
 
   void Paint(Painter& painter, const Affine& toCanvas, const Rect& rect, eng::Color tint) const override;
+  // The box of the text's visible pixels in the last frame drawn (canvas units, after wrapping and
+  // shrinking), or nothing if it was not drawn then.
+  std::optional<Rect> DrawnRect() const;
 
  private:
+  mutable Rect drawn_{};
+  mutable int64_t drawnFrame_ = -1;
   std::string text_;
   std::string localizedTerm_;
 };

@@ -4,13 +4,33 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/MyHouse.h"
+#include "game/battle/UIGamePlay.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 
 void SystemLoseController::OnCreate() { crrStage = GameManager::stage; }
 
+SystemLoseController::Reason SystemLoseController::ReasonOfBattle() {
+  // The base calls the lose of its own when it falls; every other lose is the hero's.
+  if (const MyHouse* house = eng::FindObjectOfType<MyHouse>(); house && house->isExplode) return Reason::BaseFell;
+  return Reason::HeroFell;
+}
+
+const char* SystemLoseController::ReasonTerm(Reason reason) {
+  switch (reason) {
+    case Reason::BaseFell: return "UIText/GamePlay_LoseBase";
+    case Reason::TimeUp: return "UIText/GamePlay_LoseTime";
+    case Reason::HeroFell: break;
+  }
+  return "UIText/GamePlay_LoseHero";
+}
+
 void SystemLoseController::OnStart() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundLose();
+  if (UIGamePlay* driver = eng::FindObjectOfType<UIGamePlay>())
+    if (eng::Image* banner = driver->ImageWinLose.Get()) banner->gameObject().SetActive(false);
+  if (eng::Text* t = textReason.Get()) t->SetLocalizedTerm(ReasonTerm(ReasonOfBattle()));
   if (eng::Image* hero = ImageHero.Get()) {
     size_t h = static_cast<size_t>(GameManager::idHero);
     if (GameManager::idHero >= 0 && h < spriteHero.size() && spriteHero[h]) {

@@ -1,6 +1,8 @@
 #pragma once
 // The lose screen ("UIGamePlay/systemLose"): try the stage again, go home, or go home straight into the
-// hero or weapon screen to get stronger. Every way out goes through the loading screen.
+// hero or weapon screen to get stronger. It says why the battle was lost, and takes the battle's own
+// defeat banner away so the two do not sit on top of each other. Every way out goes through the loading
+// screen.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,11 +16,17 @@ class Text;
 
 class SystemLoseController : public eng::Component {
  public:
+  enum class Reason { HeroFell, BaseFell, TimeUp };
+  // Why the battle now ending was lost: the player's base is down, else the hero fell.
+  static Reason ReasonOfBattle();
+  static const char* ReasonTerm(Reason reason);
+
   int crrStage = 0;
   // ---- set with the template ----
   std::vector<eng::SpriteRef> spriteHero;  // by hero id
   eng::Ref<eng::Image> ImageHero;
   eng::Ref<eng::Text> textStage;
+  eng::Ref<eng::Text> textReason;
 
   void OnclickHome();
   void OnclickReplay();

@@ -29,8 +29,8 @@ constexpr int kStageCount = 105;
 
 struct Motion {
   float lightTurnSeconds = 2;  // one full turn of the light rays
-  float starDelay = 0.25f;     // before each star pops
-  float starPopSeconds = 0.5f;
+  float starDelay = 0.25f;      // before each star pops, after the one before it has landed
+  float starPopSeconds = 0.4f;  // on the real clock, like the delays: the stars fill in whatever the game speed
   float leaveDelay = 0.1f;     // lets the click sound start before the scene goes
 };
 constexpr Motion kMotion;
@@ -99,6 +99,8 @@ void SystemWinController::OnStart() {
   if (UIGamePlay* driver = eng::FindObjectOfType<UIGamePlay>()) {
     if (stars == 0) stars = driver->star;
     if (!pointMid) pointMid = driver->pointMid;
+    // The results take the place of the battle's own banner.
+    if (eng::Image* banner = driver->ImageWinLose.Get()) banner->gameObject().SetActive(false);
   }
   stars = std::clamp(stars, 0, 3);
 
@@ -164,9 +166,10 @@ void SystemWinController::OnStart() {
 
 eng::Routine SystemWinController::PopStars() {
   for (int i = 0; i < stars; ++i) {
-    co_await eng::Wait(kMotion.starDelay);
+    co_await eng::WaitUnscaled(kMotion.starDelay);
     if (eng::GameObject* star = StarsAll[static_cast<size_t>(i)].Get())
-      eng::Tweens::Scale(*star, 1, kMotion.starPopSeconds).SetEase(eng::Ease::OutBack);
+      eng::Tweens::Scale(*star, 1, kMotion.starPopSeconds).SetEase(eng::Ease::OutBack).SetUnscaled();
+    co_await eng::WaitUnscaled(kMotion.starPopSeconds);  // one by one: the next waits for this one
   }
 }
 

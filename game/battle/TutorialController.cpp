@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/BubblePlacement.h"
 #include "game/battle/SystemWinController.h"
 #include "game/battle/TutorialBattle.h"
 #include "game/battle/TutorialScreens.h"
@@ -18,6 +19,12 @@
 namespace {
 
 using G = GameManager;
+
+bool InButton(const eng::GameObject& o) {
+  for (const eng::GameObject* p = o.Parent(); p; p = p->Parent())
+    if (p->GetComponent<eng::Button>()) return true;
+  return false;
+}
 using TC = TutorialController;
 
 // The pointer's motion and the hint box's place around the pointed button (canvas units).
@@ -358,8 +365,9 @@ void TutorialController::ShowHint() {
   if (eng::GameObject* box = textBox.Get()) box->SetActive(!term.empty());
 }
 
-// The hand points down at the pointed button's top edge; the hint sits above the hand when the button is in
-// the lower half of the screen, else under the button, and always inside the screen.
+// The hand points down at the pointed button's top edge (up from below at the top of the screen); the hint
+// takes the nearest place beside the button that covers neither it, the hand, nor the rest of the screen's
+// buttons and texts.
 void TutorialController::Layout() {
   eng::GameObject* button = PointedButton();
   auto buttonRect = button ? eng::UiSystem::ScreenRect(*button) : std::nullopt;
@@ -391,13 +399,42 @@ void TutorialController::Layout() {
 
   eng::GameObject* box = textBox.Get();
   if (!box || !box->ActiveSelf()) return;
-  const eng::Vec2 half = box->rect.sizeDelta * 0.5f;
-  const bool lowerHalf = buttonRect->Center().y < eng::View::kReferenceHeight * 0.5f;
-  float y = lowerHalf   ? centre.y + tip + kBobTo + handHeight + kBoxGap + half.y
-            : fromBelow ? centre.y + tip - handHeight - kBoxGap - half.y
-                        : buttonRect->y - kBoxGap - half.y;
-  float x = buttonRect->Center().x;
-  x = std::clamp(x, half.x + kScreenMargin, eng::View::kReferenceWidth - half.x - kScreenMargin);
-  y = std::clamp(y, half.y + kScreenMargin, eng::View::kReferenceHeight - half.y - kScreenMargin);
-  box->rect.anchoredPosition = {x - centre.x, y - centre.y};
+  BubblePlacement::Request request;
+  request.target = *buttonRect;
+  request.size = box->rect.sizeDelta;
+  request.screen = {0, 0, eng::View::kReferenceWidth, eng::View::kReferenceHeight};
+  request.gap = kBoxGap;
+  request.margin = kScreenMargin;
+  if (hand) {  // the hand over the whole of its bob
+    const float handLow = centre.y + hand->rect.anchoredPosition.y - handHeight * 0.5f;
+    const float handWidth = hand->rect.sizeDelta.x;
+    request.keepClear.push_back(
+        {buttonRect->Center().x - handWidth * 0.5f, handLow, handWidth, handHeight + kBobTo});
+  }
+  StaysVisible(request.keepClear, request.rather);
+  const eng::Rect placed = BubblePlacement::Place(request);
+  box->rect.anchoredPosition = {placed.Center().x - centre.x, placed.Center().y - centre.y};
+}
+
+// What the screen below shows: its texts (a reward, a counter: what a hint talks about) must stay readable;
+// its buttons, held by the shade for now, rather stay visible. A full-screen element is a layer, not
+// something to read.
+void TutorialController::StaysVisible(std::vector<eng::Rect>& texts, std::vector<eng::Rect>& buttons) const {
+  const eng::GameObject* top = &gameObject();
+  while (top->Parent() && top->Parent()->IsUi()) top = top->Parent();
+  const float screenArea = eng::View::kReferenceWidth * eng::View::kReferenceHeight;
+  std::vector<const eng::GameObject*> stack{top};
+  while (!stack.empty()) {
+    const eng::GameObject* o = stack.back();
+    stack.pop_back();
+    if (o == &gameObject() || o->IsDestroyed() || !o->ActiveSelf()) continue;
+    for (const eng::GameObject* c : o->Children()) stack.push_back(c);
+    const eng::Text* text = o->GetComponent<eng::Text>();
+    const bool button = o->GetComponent<eng::Button>() != nullptr;
+    // A caption is part of its button.
+    const bool readable = text && text->Enabled() && !text->DisplayedText().empty() && !InButton(*o);
+    if (!readable && !button) continue;
+    if (auto r = eng::UiSystem::ScreenRect(*o); r && r->w * r->h < screenArea * 0.25f)
+      (button ? buttons : texts).push_back(*r);
+  }
 }

@@ -89,6 +89,7 @@ class TutorialController : public eng::Component, public TutorialOverlay {
   void HandedOver();
   void ShowHint();
   void Layout();
+  void StaysVisible(std::vector<eng::Rect>& texts, std::vector<eng::Rect>& buttons) const;
 
   std::vector<Home> homes_;
   // A button to keep where it showed before it was lifted (a screen that lifts it without keeping its place).

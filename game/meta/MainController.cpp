@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TutorialOverlay.h"
@@ -15,6 +17,7 @@
 #include "game/meta/DailyRewardBook.h"
 #include "game/meta/HubScreen.h"
 #include "game/meta/MetaUi.h"
+#include "game/meta/QuitConfirm.h"
 #include "game/meta/QuestBook.h"
 #include "game/services/AdsController.h"
 #include "game/services/RateController.h"
@@ -56,6 +59,24 @@ void MainController::OnStart() {
   CheckIndexMain();
   StartRoutine(WaitForShowPack());
   StartRoutine(WaitForRewardedAdReady());
+  eng::Ref<MainController> self(this);
+  eng::Engine::Get().Service<eng::KeyBindings>().BindFunction(eng::KeyBindings::kPause, [self] {
+    if (MainController* hub = self.Get()) hub->AskQuit();
+  });
+}
+
+void MainController::AskQuit() {
+  if (quit_) return;
+  eng::GameObject* window = eng::Assets::Instantiate(QuitConfirm::kTemplate);
+  if (!window) return;
+  // Above everything the hub shows, the tutorial's shade included.
+  MetaUi::Place(*window, &gameObject());
+  window->SetAsLastSibling();
+  quit_ = eng::Ref<eng::GameObject>(window);
+}
+
+void MainController::NotAvailable() {
+  GameManager::ShowNotificationAds(pointMid2, eng::Localization::Global().Get("Notification/Notifice_NotAvailable"));
 }
 
 void MainController::Update() {
@@ -170,7 +191,10 @@ void MainController::CheckIndexMain() {
 
 eng::GameObject* MainController::Open(const std::string& path, int option, bool underShop) {
   eng::GameObject* screen = eng::Assets::Instantiate(path);
-  if (!screen) return nullptr;  // that screen is not in this build
+  if (!screen) {  // that screen is not in this build
+    NotAvailable();
+    return nullptr;
+  }
   if (auto* s = screen->GetComponent<HubScreen>()) s->OpenFrom({eng::Ref<MainController>(this), pointMid2, option});
   if (underShop) SetChildShop(*screen);
   else SetChild(*screen);
@@ -191,6 +215,7 @@ void MainController::OnclickGift() { Click(); Open(kGift); }
 void MainController::OnclickSetting() {
   Click();
   if (eng::GameObject* screen = eng::Assets::Instantiate(kSetting)) SetChild(*screen);
+  else NotAvailable();
 }
 
 void MainController::OnclickPack(int idPack) { Click(); Open(kPack, idPack); }
@@ -210,15 +235,19 @@ void MainController::OnclickStart() {
 
 void MainController::OnclickRate() {
   G::key_rate = 1;
+  UrlOpener& opener = UrlOpener::Get();
+  const size_t before = opener.Opened().size();
   if (RateController* rate = App::Rate.Get()) rate->OpenStore();
+  if (opener.Opened().size() == before || !opener.Launches()) NotAvailable();  // no store page came up
 }
 
 void MainController::OnclickGiftCode() {
   const ServiceSettings& s = ServiceSettings::Get();
   float asked = eng::Time::TimeSinceLevelLoad();
-  UrlOpener::Get().Open(s.socialAppLink);
+  bool opened = UrlOpener::Get().Open(s.socialAppLink);
   // A phone that has the social app leaves the game for it; if the call came straight back, it has none.
-  if (eng::Time::TimeSinceLevelLoad() - asked <= kAppLinkGrace) UrlOpener::Get().Open(s.socialWebLink);
+  if (eng::Time::TimeSinceLevelLoad() - asked <= kAppLinkGrace) opened = UrlOpener::Get().Open(s.socialWebLink) || opened;
+  if (!opened || !UrlOpener::Get().Launches()) NotAvailable();  // no page for the player to see
 }
 
 // ---- tutorial ----

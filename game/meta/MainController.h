@@ -3,7 +3,8 @@
 // (the next daily reward, fresh daily quests), decides which bundle offers and whether the free-gift button
 // show, points the guided tutorial at the next button, and opens every meta screen as an overlay on itself.
 // Overlays live on their own: each slides in, and on close slides out and removes itself; the hub keeps no
-// list of them.
+// list of them. Escape with nothing open asks whether to leave the game; a button whose screen or link this
+// build cannot open says so in a notice.
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class MainController : public eng::Component, public TutorialHubScreen {
   void OnclickStart();
   void OnclickRate();
   void OnclickGiftCode();
+  // Escape on the bare hub: the quit question (once; a second Escape answers it with "stay").
+  void AskQuit();
 
   // ---- operations other screens use ----
   void ShowShop(int idShop);
@@ -100,4 +103,7 @@ class MainController : public eng::Component, public TutorialHubScreen {
   eng::GameObject* Open(const std::string& path, int option = -1, bool underShop = false);
   eng::Routine WaitForShowPack();
   eng::Routine WaitForRewardedAdReady();
+  void NotAvailable();
+
+  eng::Ref<eng::GameObject> quit_;  // the quit question while it is open
 };

@@ -180,14 +180,17 @@ void BuildLose(eng::GameObject& root) {
   Layer(root);
   root.AddComponent<AdsFullController>();
   auto& lose = root.AddComponent<SystemLoseController>();
-  eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {780, 500}, kLook.panel).gameObject();
+  eng::GameObject& panel = UiKit::Panel(root, "Panel", {0, 0}, {780, 520}, kLook.panel).gameObject();
   Slide(root, panel);
-  UiKit::Term(panel, "Title", "UIText/GamePlay_Defeat", kLook.titleFont, {0, 200}, {600, 70}, kLook.defeat, true);
-  lose.textStage = eng::Ref<eng::Text>(&UiKit::Label(panel, "textStage", "", kLook.bodyFont, {0, 148}, {400, 40},
+  UiKit::Term(panel, "Title", "UIText/GamePlay_Defeat", kLook.titleFont, {0, 205}, {600, 70}, kLook.defeat, true);
+  lose.textStage = eng::Ref<eng::Text>(&UiKit::Label(panel, "textStage", "", kLook.bodyFont, {0, 155}, {400, 36},
                                                      kLook.text));
-  lose.ImageHero = eng::Ref<eng::Image>(&UiKit::Picture(panel, "ImageHero", {-240, 10}, {150, 200}, nullptr));
+  eng::Text& reason = UiKit::Label(panel, "textReason", "", kLook.bodyFont, {0, 112}, {700, 40}, kLook.title, true);
+  reason.layout.bestFit = true;  // the longest lines are the Thai and Vietnamese ones
+  lose.textReason = eng::Ref<eng::Text>(&reason);
+  lose.ImageHero = eng::Ref<eng::Image>(&UiKit::Picture(panel, "ImageHero", {-240, -20}, {150, 200}, nullptr));
   lose.spriteHero = HeroSprites();
-  UiKit::Term(panel, "Tip", "UIText/GamePlay_LoseTip", 28, {110, 75}, {460, 44}, kLook.text);
+  UiKit::Term(panel, "Tip", "UIText/GamePlay_LoseTip", 26, {110, 57}, {460, 40}, kLook.text);
 
   eng::Ref<SystemLoseController> ref(&lose);
   auto upgrade = [ref](int idUp) {
@@ -195,13 +198,13 @@ void BuildLose(eng::GameObject& root) {
       if (SystemLoseController* l = ref.Get()) l->OnclickBtnUpgradePower(idUp);
     };
   };
-  UiKit::Button(panel, "btnUpgradeHero", "UIText/GamePlay_UpgradeHero", {110, 5}, {300, 64}, kLook.video,
+  UiKit::Button(panel, "btnUpgradeHero", "UIText/GamePlay_UpgradeHero", {110, -8}, {300, 64}, kLook.video,
                 upgrade(0));
-  UiKit::Button(panel, "btnUpgradeWeapon", "UIText/GamePlay_UpgradeWeapon", {110, -75}, {300, 64}, kLook.video,
+  UiKit::Button(panel, "btnUpgradeWeapon", "UIText/GamePlay_UpgradeWeapon", {110, -85}, {300, 64}, kLook.video,
                 upgrade(1));
-  UiKit::Button(panel, "btnHome", "UIText/Button_Home", {-150, -180}, kLook.navButton, kLook.home,
+  UiKit::Button(panel, "btnHome", "UIText/Button_Home", {-150, -190}, kLook.navButton, kLook.home,
                 Call(lose, &SystemLoseController::OnclickHome));
-  UiKit::Button(panel, "btnReplay", "UIText/Button_Replay", {150, -180}, kLook.navButton, kLook.replay,
+  UiKit::Button(panel, "btnReplay", "UIText/Button_Replay", {150, -190}, kLook.navButton, kLook.replay,
                 Call(lose, &SystemLoseController::OnclickReplay));
 }
 

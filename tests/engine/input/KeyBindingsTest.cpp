@@ -101,3 +101,62 @@ TEST_F(KeyBindingsTest, ASceneChangeEndsBindingsAndLiftsHeldKeys) {
   EXPECT_TRUE(input_.Fingers().empty());
   EXPECT_FALSE(keys_.IsBound(KeyBindings::kJump));
 }
+
+TEST_F(KeyBindingsTest, AKeyReachesItsButtonOnlyWhereAFingerWould) {
+  Element("btnSpecial", {1000, 150});
+  keys_.BindButton(KeyBindings::kSpecial, "btnSpecial");
+  input_.InjectKey("L", true);
+  engine_.StepFrames(2);
+  input_.InjectKey("L", false);
+  engine_.StepFrames(2);
+  EXPECT_EQ(Count("down btnSpecial"), 1);
+
+  // An outcome screen now lies over the whole HUD: the key presses nothing, and no touch reaches the battle.
+  Element("Backdrop", {640, 360}, {1280, 720});
+  log.clear();
+  input_.InjectKey("L", true);
+  engine_.StepFrames(2);
+  input_.InjectKey("L", false);
+  engine_.StepFrames(2);
+  EXPECT_TRUE(log.empty()) << log.front();
+  EXPECT_TRUE(input_.Fingers().empty());
+}
+
+TEST_F(KeyBindingsTest, EscapePressesTheTopmostBackButtonBeforeItsBinding) {
+  int pauses = 0;
+  keys_.BindFunction(KeyBindings::kPause, [&] { ++pauses; });
+  keys_.SetBackButtons({"btnContinue", "btnClose"});
+  auto escape = [this] {
+    log.clear();
+    input_.InjectKey("Escape", true);
+    engine_.StepFrames(2);
+    input_.InjectKey("Escape", false);
+    engine_.StepFrames(2);
+  };
+
+  escape();  // nothing open: the scene's own binding
+  EXPECT_EQ(pauses, 1);
+  EXPECT_TRUE(log.empty());
+
+  // A window with a close button, then a dialog over it with its own: the dialog's goes first.
+  GameObject& window = Element("Window", {640, 360}, {800, 600});
+  Element("btnClose", {1000, 600}, {60, 60}, &window);
+  GameObject& dialog = Element("Dialog", {640, 360}, {1280, 720});
+  Element("btnClose", {900, 500}, {60, 60}, &dialog);
+  escape();
+  EXPECT_EQ(Count("up btnClose"), 1);
+  ASSERT_EQ(input_.Pick({900, 500})->Parent(), &dialog);
+  EXPECT_EQ(pauses, 1);
+
+  // The preferred name wins over a later one on the same layer.
+  Element("btnContinue", {640, 200}, {200, 60}, &dialog);
+  escape();
+  EXPECT_EQ(Count("up btnContinue"), 1);
+
+  // Covered back buttons do not count: the binding runs again.
+  dialog.SetActive(false);
+  Element("Shade", {640, 360}, {1280, 720});
+  escape();
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(pauses, 2);
+}

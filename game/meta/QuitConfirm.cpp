@@ -1,0 +1,34 @@
+#include "game/meta/QuitConfirm.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/AudioController.h"
+
+void QuitConfirm::OnStart() {
+  if (eng::GameObject* panel = board.Get()) {
+    panel->transform.SetLocalScale(kSmallScale);
+    eng::Tweens::Scale(*panel, 1.f, kSeconds).SetEase(eng::Ease::OutBack).SetUnscaled();
+  }
+}
+
+void QuitConfirm::OnclickQuit() {
+  AudioController::ButtonClick();
+  if (closing_) return;
+  closing_ = true;
+  eng::Engine::Get().NotifyQuit();  // the save on quit, then the frame loop ends
+}
+
+void QuitConfirm::OnclickStay() {
+  AudioController::ButtonClick();
+  if (closing_) return;
+  closing_ = true;
+  eng::GameObject* panel = board.Get();
+  if (!panel) {
+    eng::Destroy(gameObject());
+    return;
+  }
+  eng::Ref<eng::GameObject> self(&gameObject());
+  eng::Tweens::Scale(*panel, kSmallScale, kSeconds).SetEase(eng::Ease::Linear).SetUnscaled().OnComplete([self] {
+    if (eng::GameObject* o = self.Get()) eng::Destroy(*o);
+  });
+}
