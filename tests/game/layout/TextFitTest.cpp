@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -261,6 +262,7 @@ TEST_F(TextFitTest, TheCheckSeesTextOverTextAndTextOutOfItsPanel) {
 struct Language {
   const char* table;
   const char* deviceCode;  // the title screen picks the language from the device
+  friend void PrintTo(const Language& l, std::ostream* out) { *out << l.table; }
 };
 
 class TextFitInLanguage : public TextFitTest, public ::testing::WithParamInterface<Language> {};
