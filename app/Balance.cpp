@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
 #include "app/autoplay/AutoplayBot.h"
@@ -127,15 +126,29 @@ std::string Percent(float part, float whole) {
 
 }  // namespace
 
+namespace {
+// One to three digits at `at`; moves `at` past them.
+std::optional<int> StageDigits(const std::string& text, size_t& at) {
+  int value = 0;
+  size_t digits = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 4; ++at, ++digits)
+    value = value * 10 + (text[at] - '0');
+  if (digits == 0 || digits > 3) return std::nullopt;
+  return value;
+}
+}  // namespace
+
 std::optional<Range> ParseRange(const std::string& text, std::string& error) {
-  std::smatch m;
-  if (!std::regex_match(text, m, std::regex(R"((\d{1,3})(?:-(\d{1,3}))?)"))) {
+  size_t at = 0;
+  std::optional<int> first = StageDigits(text, at), last = first;
+  if (first && at < text.size() && text[at] == '-') last = StageDigits(text, ++at);
+  if (!first || !last || at != text.size()) {
     error = "--balance: expected a stage number or a range such as 1-15, got '" + text + "'";
     return std::nullopt;
   }
   Range r;
-  r.first = std::stoi(m[1].str());
-  r.last = m[2].matched ? std::stoi(m[2].str()) : r.first;
+  r.first = *first;
+  r.last = *last;
   if (!BattleLaunch::IsStageNumber(r.first) || !BattleLaunch::IsStageNumber(r.last) || r.first > r.last) {
     error = "--balance: '" + text + "' is not a range of stages within 1-105";
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -76,6 +75,16 @@ bool ReadReal(const NumberOption& o, double lo, bool above, double hi, float& ou
   return true;
 }
 
+// Four digits, a dash, two digits, a dash, two digits; whether it is a real day is the device's question.
+bool DateShaped(const std::string& s) {
+  if (s.size() != 10) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const bool dash = i == 4 || i == 7;
+    if (dash ? s[i] != '-' : (s[i] < '0' || s[i] > '9')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error, std::string& helpText) {
@@ -140,7 +149,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error, std::string& 
     frames = v;
   }
   if (countOpt.given && !ReadInteger(countOpt, 0, std::numeric_limits<int>::max(), count, error)) return false;
-  if (!date.empty() && !std::regex_match(date, std::regex(R"(\d{4}-\d{2}-\d{2})"))) {
+  if (!date.empty() && !DateShaped(date)) {
     error = "--date: expected YYYY-MM-DD, got " + Quote(date);
     return false;
   }

@@ -49,6 +49,8 @@ bool AutoplayBot::Press(const std::string& button) {
 }
 
 void AutoplayBot::OnEndOfFrame() {
+  // The bot only reads the screen and queues touches for the next frame: nothing moves while it looks.
+  eng::UiSystem::SteadyScope steady(engine_.Service<eng::UiSystem>());
   hand_.BeginFrame();
   const double now = engine_.Clock().unscaledTime;
   const std::string& scene = eng::SceneManager::ActiveSceneName();

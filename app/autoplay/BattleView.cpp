@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autoplay/ObjectIndex.h"
 #include "app/autoplay/UiProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Body.h"
@@ -62,17 +63,38 @@ void ReadEnemies(BattleView& v) {
   }
 }
 
+// The battle's one hero, spawner and bases, kept from frame to frame and looked for again only when the
+// handle reads null or its object is no longer live (a new battle, a base gone).
+template <class T>
+T* Kept(eng::Ref<T>& handle) {
+  if (T* t = handle.Get(); t && !t->IsDestroyed() && Live(&t->gameObject())) return t;
+  T* found = eng::FindObjectOfType<T>();
+  handle = eng::Ref<T>(found);
+  return found;
+}
+
+struct Handles {
+  eng::Ref<PlayerController> hero;
+  eng::Ref<SpawnEnemy> spawner;
+  eng::Ref<MonsterHouse> monsterBase;
+  eng::Ref<MyHouse> myBase;
+};
+Handles& Kept() {
+  static Handles handles;
+  return handles;
+}
+
 void ReadField(BattleView& v) {
-  if (auto* spawner = eng::FindObjectOfType<SpawnEnemy>()) v.mode = spawner->idMode;
-  if (auto* base = eng::FindObjectOfType<MonsterHouse>(); base && !base->isExplode) {
+  if (auto* spawner = Kept(Kept().spawner)) v.mode = spawner->idMode;
+  if (auto* base = Kept(Kept().monsterBase); base && !base->isExplode) {
     v.monsterBase = true;
     v.monsterBasePos = base->gameObject().transform.Position();
   }
-  if (auto* base = eng::FindObjectOfType<MyHouse>(); base && !base->isExplode) {
+  if (auto* base = Kept(Kept().myBase); base && !base->isExplode) {
     v.myBase = true;
     v.myBasePos = base->gameObject().transform.Position();
   }
-  for (eng::GameObject* o : eng::GameObject::FindAllWithTag("Platform")) {
+  for (eng::GameObject* o : ObjectIndex::Shared().Tagged("Platform")) {
     if (!Live(o)) continue;
     auto* box = o->GetComponent<eng::BoxCollider>();
     if (!box) continue;
@@ -101,7 +123,7 @@ void ReadHud(BattleView& v) {
 BattleView BattleView::Read() {
   BattleView v;
   if (eng::SceneManager::ActiveSceneName() != "GamePlay") return v;
-  auto* hero = eng::FindObjectOfType<PlayerController>();
+  auto* hero = Kept(Kept().hero);
   if (!hero) return v;
   v.present = true;
   v.ended = GameManager::isWin;

@@ -1,5 +1,6 @@
 #include "app/autoplay/UiProbe.h"
 
+#include "app/autoplay/ObjectIndex.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -13,11 +14,8 @@ bool Live(const eng::GameObject& o) { return !o.IsDestroyed() && o.ActiveInHiera
 
 template <class Fn>
 eng::GameObject* FirstNamed(const std::string& name, Fn accept) {
-  for (eng::Scene* s : eng::Engine::Get().LoadedScenes())
-    for (size_t i = 0; i < s->ObjectCount(); ++i) {
-      eng::GameObject* o = s->ObjectAt(i);
-      if (o && o->Name() == name && Live(*o) && accept(*o)) return o;
-    }
+  for (eng::GameObject* o : ObjectIndex::Shared().Named(name))
+    if (accept(*o)) return o;
   return nullptr;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,12 @@ void Routine::promise_type::unhandled_exception() {
   done = true;
 }
 
-Component::~Component() = default;
+Component::~Component() {
+  if ((inHookLists_ || listedType_ >= 0) && Engine::Exists()) {
+    Engine::Get().DelistAll(*this);
+    Engine::Get().UnlistByType(*this);
+  }
+}
 
 Transform& Component::transform() const { return owner_->transform; }
 
@@ -25,6 +31,7 @@ void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   GameObject::HierarchyChanged();
+  if (on && started_) Engine::Get().EnlistFrameHooks(*this);
   if (!awake_ || destroyed_ || !owner_->ActiveInHierarchy()) return;
   if (on && !enableNotified_) { enableNotified_ = true; OnEnable(); }
   else if (!on && enableNotified_) { enableNotified_ = false; OnDisable(); }
@@ -34,11 +41,13 @@ void Component::SetEnabled(bool on) {
 
 void Component::Schedule(const std::string& name, float delay, std::function<void()> fn) {
   timers_.push_back({name, delay, 0, std::move(fn)});
+  if (awake_) Engine::Get().EnlistTimers(*this);
 }
 
 void Component::ScheduleRepeating(const std::string& name, float delay, float rate, std::function<void()> fn) {
   if (rate <= 0) { Log::Warn("ScheduleRepeating '", name, "': rate must be positive"); return; }
   timers_.push_back({name, delay, rate, std::move(fn)});
+  if (awake_) Engine::Get().EnlistTimers(*this);
 }
 
 void Component::Cancel(const std::string& name) {
@@ -75,6 +84,7 @@ RoutineId Component::StartRoutine(Routine r) {
   if (destroyed_) return 0;
   RoutineId id = nextRoutineId_++;
   routines_.push_back({id, std::move(r)});
+  if (owner_) Engine::Get().EnlistRoutines(*this);
   // Runs at once up to its first wait. Index, not reference: the body may start more routines.
   size_t idx = routines_.size() - 1;
   routines_[idx].lastResumeFrame = Time::FrameCount();

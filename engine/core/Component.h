@@ -89,6 +89,10 @@ class Component : public Object {
   enum : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
 
   GameObject* owner_ = nullptr;
+  uint64_t serial_ = 0;     // attach order across the process: frame-order key within an object
+  uint8_t inHookLists_ = 0;  // which of the engine's per-hook lists hold this component
+  int32_t listedType_ = -1;  // the dynamic type slot the engine keeps it under, -1 when not kept
+  size_t listedAt_ = 0;
   uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;  // per-frame hooks the class may have
   bool enabled_ = true;
   bool awake_ = false;

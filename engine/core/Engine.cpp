@@ -15,7 +15,7 @@ Engine* g_engine = nullptr;
 Engine::Engine(EngineConfig config) : config_(std::move(config)), rng_(config_.seed) {
   if (g_engine) Log::Error("a second Engine was created while one exists; the newest one is current");
   g_engine = this;
-  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
   active_ = std::make_unique<Scene>("Untitled");
 }
 
@@ -74,7 +74,7 @@ template <class Fn> void Engine::ForEachComponent(Fn&& fn, bool activeOnly) {
     size_t n = scene->objects_.size();  // objects created this pass wait for the next frame
     for (size_t i = 0; i < n && i < scene->objects_.size(); ++i) {
       GameObject* o = scene->objects_[i].get();
-      if (o->destroyed_ || (activeOnly && !o->ActiveInHierarchy())) continue;
+      if (!o || o->destroyed_ || (activeOnly && !o->ActiveInHierarchy())) continue;
       size_t m = o->components_.size();
       for (size_t j = 0; j < m && j < o->components_.size(); ++j) {
         Component& c = *o->components_[j];
@@ -83,6 +83,133 @@ template <class Fn> void Engine::ForEachComponent(Fn&& fn, bool activeOnly) {
         if (o->destroyed_ || (activeOnly && !o->ActiveInHierarchy())) break;
       }
     }
+  }
+}
+
+// ---- per-hook lists ----
+
+namespace {
+bool KeyBefore(uint64_t order, uint64_t serial, uint64_t otherOrder, uint64_t otherSerial) {
+  return order < otherOrder || (order == otherOrder && serial < otherSerial);
+}
+}  // namespace
+
+bool Engine::Belongs(const Component& c, HookKind kind) {
+  if (c.destroyed_) return false;
+  switch (kind) {
+    case kFixedUpdateHook: return (c.hooks_ & Component::kFixedUpdate) && c.started_ && c.enabled_ && c.owner_->ActiveInHierarchy();
+    case kUpdateHook: return (c.hooks_ & Component::kUpdate) && c.started_ && c.enabled_ && c.owner_->ActiveInHierarchy();
+    case kLateUpdateHook: return (c.hooks_ & Component::kLateUpdate) && c.started_ && c.enabled_ && c.owner_->ActiveInHierarchy();
+    case kTimersHook: return c.awake_ && !c.timers_.empty();
+    case kRoutinesHook: return !c.routines_.empty();
+    case kHookKinds: break;
+  }
+  return false;
+}
+
+void Engine::Enlist(Component& c, HookKind kind) {
+  const uint8_t bit = static_cast<uint8_t>(1u << kind);
+  if ((c.inHookLists_ & bit) || !c.owner_ || c.destroyed_) return;
+  c.inHookLists_ |= bit;
+  HookList& list = hookLists_[kind];
+  const uint64_t order = c.owner_->order_;
+  auto at = std::upper_bound(list.items.begin(), list.items.end(), std::pair{order, c.serial_},
+                             [](const std::pair<uint64_t, uint64_t>& k, const HookEntry& e) {
+                               return KeyBefore(k.first, k.second, e.order, e.serial);
+                             });
+  const size_t pos = static_cast<size_t>(at - list.items.begin());
+  list.items.insert(at, {order, c.serial_, &c});
+  if (list.running && pos <= list.cursor) ++list.cursor;  // behind the pass: its turn comes next frame
+}
+
+void Engine::Delist(Component& c, HookKind kind) {
+  const uint8_t bit = static_cast<uint8_t>(1u << kind);
+  if (!(c.inHookLists_ & bit)) return;
+  c.inHookLists_ &= static_cast<uint8_t>(~bit);
+  HookList& list = hookLists_[kind];
+  const uint64_t order = c.owner_->order_;
+  auto it = std::lower_bound(list.items.begin(), list.items.end(), std::pair{order, c.serial_},
+                             [](const HookEntry& e, const std::pair<uint64_t, uint64_t>& k) {
+                               return KeyBefore(e.order, e.serial, k.first, k.second);
+                             });
+  // Entries keep their key when emptied, so one component may have left an empty entry before its live one.
+  for (; it != list.items.end() && it->order == order && it->serial == c.serial_; ++it)
+    if (it->c == &c) {
+      it->c = nullptr;
+      ++list.gaps;
+      return;
+    }
+}
+
+void Engine::DelistAll(Component& c) {
+  for (uint8_t k = 0; k < kHookKinds; ++k) Delist(c, static_cast<HookKind>(k));
+}
+
+void Engine::Relist(Component& c, uint8_t kinds) {
+  for (uint8_t k = 0; k < kHookKinds; ++k)
+    if (kinds & (1u << k)) Enlist(c, static_cast<HookKind>(k));
+}
+
+void Engine::EnlistFrameHooks(Component& c) {
+  for (HookKind k : {kFixedUpdateHook, kUpdateHook, kLateUpdateHook})
+    if (Belongs(c, k)) Enlist(c, k);
+}
+
+void Engine::ListByType(Component& c) {
+  const int32_t slot = c.TypeSlot();
+  if (slot < 0 || c.listedType_ >= 0) return;
+  if (byType_.size() <= static_cast<size_t>(slot)) byType_.resize(static_cast<size_t>(slot) + 1);
+  auto& list = byType_[static_cast<size_t>(slot)];
+  c.listedType_ = slot;
+  c.listedAt_ = list.size();
+  list.push_back(&c);
+}
+
+void Engine::UnlistByType(Component& c) {
+  if (c.listedType_ < 0 || static_cast<size_t>(c.listedType_) >= byType_.size()) return;
+  auto& list = byType_[static_cast<size_t>(c.listedType_)];
+  if (c.listedAt_ < list.size() && list[c.listedAt_] == &c) {
+    list[c.listedAt_] = list.back();  // order within a type does not matter: look-ups sort by frame keys
+    list[c.listedAt_]->listedAt_ = c.listedAt_;
+    list.pop_back();
+  }
+  c.listedType_ = -1;
+}
+
+// Visits the components listed for one hook, as the full walk over every object would in its place: objects
+// that arrive during the pass wait for the next frame (the active scene's count is taken when the pass reaches
+// it), as do components attached to an object once its turn has begun; a component whose object is destroyed,
+// or inactive for `activeOnly`, is passed over.
+template <class Fn> void Engine::RunHook(HookKind kind, bool activeOnly, Fn&& fn) {
+  HookList& list = hookLists_[kind];
+  if (list.items.empty()) return;
+  list.running = true;
+  uint64_t arrivals = GameObject::ArrivalsSoFar();
+  bool inActiveScene = false;
+  const GameObject* current = nullptr;
+  uint64_t attachedBefore = 0;
+  for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+    const HookEntry e = list.items[list.cursor];
+    if (!inActiveScene && (e.order & GameObject::kActiveSceneOrder)) {
+      inActiveScene = true;
+      arrivals = GameObject::ArrivalsSoFar();
+    }
+    Component* c = e.c;
+    if (!c || (e.order & ~GameObject::kActiveSceneOrder) > arrivals) continue;
+    GameObject* o = c->owner_;
+    if (o != current) {
+      current = o;
+      attachedBefore = GameObject::componentSerials_;
+    } else if (e.serial > attachedBefore) {
+      continue;
+    }
+    if (!c->destroyed_ && !o->destroyed_ && (!activeOnly || o->ActiveInHierarchy())) fn(*c);
+    if (!Belongs(*c, kind)) Delist(*c, kind);
+  }
+  list.running = false;
+  if (list.gaps > 0) {
+    std::erase_if(list.items, [](const HookEntry& e) { return !e.c; });
+    list.gaps = 0;
   }
 }
 
@@ -98,17 +225,17 @@ void Engine::Step(float unscaledDt) {
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnInput();
   RunStart();
   RunFixedSteps();
-  ForEachComponent([](Component& c) { if ((c.hooks_ & Component::kUpdate) && c.started_ && c.enabled_) c.Update(); }, true);
+  RunHook(kUpdateHook, true, [](Component& c) { if ((c.hooks_ & Component::kUpdate) && c.started_ && c.enabled_) c.Update(); });
   // Timers run on awake components whether or not their object is active; routines only on live ones.
-  ForEachComponent([dt](Component& c) { if (c.awake_ && !c.timers_.empty()) c.TickTimers(dt); }, false);
-  ForEachComponent([dt, udt](Component& c) { if (!c.routines_.empty()) c.TickRoutines(dt, udt, false); }, true);
+  RunHook(kTimersHook, false, [dt](Component& c) { if (c.awake_ && !c.timers_.empty()) c.TickTimers(dt); });
+  RunHook(kRoutinesHook, true, [dt, udt](Component& c) { if (!c.routines_.empty()) c.TickRoutines(dt, udt, false); });
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnAnimate(dt, udt);
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnTweens(dt, udt);
-  ForEachComponent([](Component& c) { if ((c.hooks_ & Component::kLateUpdate) && c.started_ && c.enabled_) c.LateUpdate(); }, true);
+  RunHook(kLateUpdateHook, true, [](Component& c) { if ((c.hooks_ & Component::kLateUpdate) && c.started_ && c.enabled_) c.LateUpdate(); });
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnRender();
 
   inEndOfFrame_ = true;
-  ForEachComponent([dt, udt](Component& c) { if (!c.routines_.empty()) c.TickRoutines(dt, udt, true); }, true);
+  RunHook(kRoutinesHook, true, [dt, udt](Component& c) { if (!c.routines_.empty()) c.TickRoutines(dt, udt, true); });
   mainThread_.Drain();
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnEndOfFrame();
   ProcessTimedDestroys();
@@ -130,6 +257,7 @@ void Engine::RunStart() {
         continue;
       }
       c->started_ = true;
+      EnlistFrameHooks(*c);
       c->OnStart();
     }
     bool anyLive = std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Ref<Component>& r) {
@@ -151,7 +279,7 @@ void Engine::RunFixedSteps() {
     }
     time_.physicsAccumulator -= step;
     ++steps;
-    ForEachComponent([](Component& c) { if ((c.hooks_ & Component::kFixedUpdate) && c.started_ && c.enabled_) c.FixedUpdate(); }, true);
+    RunHook(kFixedUpdateHook, true, [](Component& c) { if ((c.hooks_ & Component::kFixedUpdate) && c.started_ && c.enabled_) c.FixedUpdate(); });
     for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnFixedStep(static_cast<float>(step));
   }
 }
@@ -214,7 +342,7 @@ void Engine::DontDestroyOnLoad(GameObject& obj) {
   for (size_t i = 0; i < subtree.size(); ++i)
     for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
   obj.scene_->RemoveRoot(obj);
-  for (auto* o : subtree) { persistent_->Adopt(o->scene_->Take(*o)); o->scene_ = persistent_.get(); }
+  for (auto* o : subtree) o->MoveToScene(*persistent_);
   persistent_->AddRoot(obj);
 }
 
@@ -258,6 +386,8 @@ void Engine::ProcessDestroys() {
     for (auto& r : objs)
       if (GameObject* o = r.Get()) DestroyNow(*o);
   }
+  active_->CloseGaps();
+  persistent_->CloseGaps();
 }
 
 void Engine::DestroyNow(GameObject& obj) {
@@ -281,16 +411,37 @@ void Engine::DestroyNow(GameObject& obj) {
   else obj.scene_->RemoveRoot(obj);
   obj.parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> doomed;
-  for (GameObject* o : subtree) doomed.push_back(o->scene_->Take(*o));
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components_) DelistAll(*c);
+    doomed.push_back(o->scene_->Take(*o));
+  }
+  Scene& scene = *obj.scene_;
+  if (scene.tearingDown_) {
+    // Every Ref to these objects and their components reads null from here on, as if they were freed; the
+    // memory goes when the whole scene is down.
+    for (auto& d : doomed) {
+      if (!d) continue;
+      for (auto& c : d->components_) c->KillRefs();
+      d->ReleaseRefs();
+      scene.graveyard_.push_back(std::move(d));
+    }
+    return;
+  }
   doomed.clear();  // every Ref to these objects and their components reads null from here on
 }
 
 void Engine::TearDownScene(Scene& scene) {
   std::vector<GameObject*> roots = scene.roots_;
+  scene.tearingDown_ = true;
   for (GameObject* r : roots) {
     r->MarkDestroyed();
     DestroyNow(*r);
   }
+  // Roots added by the hooks above stay listed; the dead ones go.
+  std::erase_if(scene.roots_, [](GameObject* r) { return r->destroyed_; });
+  scene.tearingDown_ = false;
+  scene.graveyard_.clear();
+  scene.CloseGaps();
 }
 
 // ---- scenes ----

@@ -13,6 +13,7 @@
 //   8. LateUpdate
 //   9. render                (services' OnRender)
 //  10. end of frame          end-of-frame routine waits, main-thread queue, pending destroys, scene activation
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -111,7 +112,48 @@ class Engine {
   void QueueAwake(Component& c);
   void QueueStart(Component& c);
 
+  // The live components of type T (or derived from it), as a walk over the loaded scenes would find them:
+  // active scene first, objects in creation order, each object's components in attach order; objects that are
+  // destroyed, or inactive unless asked for, left out. Answered from the components kept by dynamic type, so
+  // the cost follows the kinds of component that exist, not the objects.
+  template <class T> T* FirstOfType(bool includeInactive);
+  template <class T> std::vector<T*> AllOfType(bool includeInactive);
+
  private:
+  friend class Component;
+  friend class GameObject;
+
+  // The per-frame passes visit only the components listed for their hook, in frame order (persistent scene
+  // first, objects by arrival, components by attach). A component joins a list when it may need the hook
+  // (started and live for the update hooks, a timer or routine pending) and leaves it when a pass finds that
+  // it no longer does, so the cost of a frame follows what runs, not what exists.
+  enum HookKind : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kTimersHook, kRoutinesHook, kHookKinds };
+  struct HookEntry {
+    uint64_t order;   // the owner's Order() when listed
+    uint64_t serial;  // the component's attach serial
+    Component* c;     // nullptr once delisted, until the list is compacted
+  };
+  struct HookList {
+    std::vector<HookEntry> items;
+    size_t gaps = 0;
+    bool running = false;
+    size_t cursor = 0;
+  };
+  void Enlist(Component& c, HookKind kind);
+  void Delist(Component& c, HookKind kind);
+  void DelistAll(Component& c);
+  void Relist(Component& c, uint8_t kinds);
+  void EnlistFrameHooks(Component& c);
+  void EnlistTimers(Component& c) { Enlist(c, kTimersHook); }
+  void EnlistRoutines(Component& c) { Enlist(c, kRoutinesHook); }
+  static bool Belongs(const Component& c, HookKind kind);
+  template <class Fn> void RunHook(HookKind kind, bool activeOnly, Fn&& fn);
+
+  void ListByType(Component& c);
+  void UnlistByType(Component& c);
+  // Where a live component comes in the walk FirstOfType stands for; 0 when it is left out.
+  static bool FoundKey(const Component& c, bool includeInactive, uint64_t& order);
+
   void RunStart();
   void RunFixedSteps();
   template <class Fn> void ForEachComponent(Fn&& fn, bool activeOnly);
@@ -143,6 +185,8 @@ class Engine {
   struct TimedDestroy { Ref<GameObject> obj; double at; };
   std::vector<TimedDestroy> timedDestroys_;
   int constructionDepth_ = 0;
+  HookList hookLists_[kHookKinds];
+  std::vector<std::vector<Component*>> byType_;  // attached components by dynamic type slot
 
   std::string pendingScene_;
   std::vector<std::shared_ptr<AsyncLoad>> loads_;
@@ -151,6 +195,54 @@ class Engine {
   bool inEndOfFrame_ = false;
 };
 
+inline bool Engine::FoundKey(const Component& c, bool includeInactive, uint64_t& order) {
+  if (c.destroyed_) return false;
+  const GameObject& o = *c.owner_;
+  if (o.destroyed_ || (!includeInactive && !o.ActiveInHierarchy())) return false;
+  order = o.order_ ^ GameObject::kActiveSceneOrder;  // the active scene's objects come first here
+  return true;
+}
+
+template <class T> T* Engine::FirstOfType(bool includeInactive) {
+  T* best = nullptr;
+  uint64_t bestOrder = 0, bestSerial = 0;
+  for (const auto& list : byType_) {
+    if (list.empty() || !TypeCast<T>(list.front())) continue;  // one answer for the whole dynamic type
+    for (Component* c : list) {
+      uint64_t order = 0;
+      if (!FoundKey(*c, includeInactive, order)) continue;
+      if (!best || order < bestOrder || (order == bestOrder && c->serial_ < bestSerial)) {
+        best = TypeCast<T>(c);
+        bestOrder = order;
+        bestSerial = c->serial_;
+      }
+    }
+  }
+  return best;
+}
+
+template <class T> std::vector<T*> Engine::AllOfType(bool includeInactive) {
+  struct Found {
+    uint64_t order, serial;
+    T* t;
+  };
+  std::vector<Found> found;
+  for (const auto& list : byType_) {
+    if (list.empty() || !TypeCast<T>(list.front())) continue;
+    for (Component* c : list) {
+      uint64_t order = 0;
+      if (FoundKey(*c, includeInactive, order)) found.push_back({order, c->serial_, TypeCast<T>(c)});
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.order < b.order || (a.order == b.order && a.serial < b.serial);
+  });
+  std::vector<T*> out;
+  out.reserve(found.size());
+  for (const Found& f : found) out.push_back(f.t);
+  return out;
+}
+
 // Shorthands used throughout game code.
 inline void Destroy(GameObject& obj, float delay = 0) { Engine::Get().Destroy(obj, delay); }
 inline void Destroy(GameObject* obj, float delay = 0) { if (obj) Engine::Get().Destroy(*obj, delay); }
@@ -158,23 +250,10 @@ inline void Destroy(Component& c) { Engine::Get().Destroy(c); }
 inline void DontDestroyOnLoad(GameObject& obj) { Engine::Get().DontDestroyOnLoad(obj); }
 
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
-  for (Scene* s : Engine::Get().LoadedScenes())
-    for (size_t i = 0; i < s->ObjectCount(); ++i) {
-      GameObject* o = s->ObjectAt(i);
-      if (!o || o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-      if (auto* t = o->GetComponent<T>()) return t;
-    }
-  return nullptr;
+  return Engine::Get().FirstOfType<T>(includeInactive);
 }
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  std::vector<T*> out;
-  for (Scene* s : Engine::Get().LoadedScenes())
-    for (size_t i = 0; i < s->ObjectCount(); ++i) {
-      GameObject* o = s->ObjectAt(i);
-      if (!o || o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-      for (auto* t : o->GetComponents<T>()) out.push_back(t);
-    }
-  return out;
+  return Engine::Get().AllOfType<T>(includeInactive);
 }
 
 // Opens a construction scope for its lifetime.

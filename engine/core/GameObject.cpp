@@ -68,6 +68,18 @@ std::vector<GameObject*> GameObject::FindAllWithTag(const std::string& tag) {
   return out;
 }
 
+void GameObject::MoveToScene(Scene& target) {
+  // The frame order of its components changes with the scene: take them out of the hook lists and put them
+  // back under the new order.
+  Engine& eng = Engine::Get();
+  std::vector<std::pair<Component*, uint8_t>> listed;
+  for (auto& c : components_)
+    if (c->inHookLists_) { listed.emplace_back(c.get(), c->inHookLists_); eng.DelistAll(*c); }
+  target.Adopt(scene_->Take(*this));
+  scene_ = &target;
+  for (auto& [c, lists] : listed) eng.Relist(*c, lists);
+}
+
 void GameObject::RefreshActiveInHierarchy() {
   activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
   for (GameObject* ch : children_) ch->RefreshActiveInHierarchy();
@@ -91,9 +103,12 @@ void GameObject::PropagateActive(bool nowActive) {
     if (nowActive) {
       if (!c.awake_) {
         if (eng.Constructing()) eng.QueueAwake(c); else Awaken(c);
-      } else if (c.enabled_ && !c.enableNotified_) {
-        c.enableNotified_ = true;
-        c.OnEnable();
+      } else {
+        if (c.enabled_ && !c.enableNotified_) {
+          c.enableNotified_ = true;
+          c.OnEnable();
+        }
+        if (c.started_ && !c.destroyed_) eng.EnlistFrameHooks(c);
       }
     } else if (c.awake_) {
       if (c.enableNotified_) { c.enableNotified_ = false; c.OnDisable(); }
@@ -109,10 +124,13 @@ void GameObject::PropagateActive(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
+  ref.serial_ = ++componentSerials_;
   ref.SetTypeSlotKnown(true);  // constructed in full by now
   HierarchyChanged();
   components_.push_back(std::move(c));
   Engine& eng = Engine::Get();
+  eng.ListByType(ref);
+  if (!ref.routines_.empty()) eng.EnlistRoutines(ref);
   if (eng.Constructing()) eng.QueueAwake(ref);
   else if (ActiveInHierarchy()) Awaken(ref);
 }
@@ -120,6 +138,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::Awaken(Component& c) {
   if (c.awake_ || c.destroyed_) return;
   c.awake_ = true;
+  if (!c.timers_.empty()) Engine::Get().EnlistTimers(c);
   c.OnCreate();
   if (c.enabled_ && !c.destroyed_ && ActiveInHierarchy() && !c.enableNotified_) {
     c.enableNotified_ = true;
@@ -154,7 +173,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     std::vector<GameObject*> subtree{this};
     for (size_t i = 0; i < subtree.size(); ++i)
       for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
-    for (auto* o : subtree) { target.Adopt(o->scene_->Take(*o)); o->scene_ = &target; }
+    for (auto* o : subtree) o->MoveToScene(target);
   }
   if (parent) parent->children_.push_back(this);
   else scene_->AddRoot(*this);

@@ -34,9 +34,18 @@ class GameObject : public Object {
   static std::vector<GameObject*> FindAllWithTag(const std::string& tag);
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n) {
+    name_ = std::move(n);
+    ++labelVersion_;
+  }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t) {
+    tag_ = std::move(t);
+    ++labelVersion_;
+  }
+  // Moves on whenever any object is renamed or retagged, so an index of objects by name or tag knows when to
+  // look again.
+  static uint64_t LabelVersion() { return labelVersion_; }
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   int Layer() const { return layer_; }
   void SetLayer(int layer) {
@@ -116,8 +125,17 @@ class GameObject : public Object {
   static uint64_t HierarchyVersion() { return hierarchyVersion_; }
   static void HierarchyChanged() { ++hierarchyVersion_; }
 
+  // Frame order of objects: the persistent scene's first, then the active scene's, each by arrival. The top
+  // bit says "active scene"; the rest counts arrivals over the process.
+  static constexpr uint64_t kActiveSceneOrder = uint64_t{1} << 63;
+  uint64_t Order() const { return order_; }
+  static uint64_t ArrivalsSoFar() { return arrivals_; }
+
  private:
   static inline uint64_t hierarchyVersion_ = 0;
+  static inline uint64_t arrivals_ = 0;
+  static inline uint64_t labelVersion_ = 0;
+  static inline uint64_t componentSerials_ = 0;
   static inline uint64_t layerVersion_ = 0;
 
   friend class Scene;
@@ -130,8 +148,11 @@ class GameObject : public Object {
   void RefreshActiveInHierarchy();  // this object and everything below it
   void MarkDestroyed();
   void ReleaseRefs() { KillRefs(); }
+  void MoveToScene(Scene& target);  // this object only; the caller moves the subtree
 
   Scene* scene_;
+  size_t slot_ = 0;     // index in the scene's object list
+  uint64_t order_ = 0;  // see Order()
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -9,6 +9,7 @@ namespace eng {
 Scene::~Scene() {
   // Hooks have already run (the engine tears a scene down before freeing it); free newest first.
   roots_.clear();
+  graveyard_.clear();
   while (!objects_.empty()) objects_.pop_back();
 }
 
@@ -17,7 +18,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   Scene& owner = parent ? parent->GetScene() : *this;
   auto obj = std::make_unique<GameObject>(owner, std::move(name));
   GameObject& ref = *obj;
-  owner.objects_.push_back(std::move(obj));
+  owner.Adopt(std::move(obj));
   if (parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -37,19 +38,33 @@ GameObject* Scene::FindRoot(const std::string& name) const {
 
 std::unique_ptr<GameObject> Scene::Take(GameObject& obj) {
   GameObject::HierarchyChanged();
-  for (auto& p : objects_)
-    if (p.get() == &obj) {
-      auto out = std::move(p);
-      std::erase_if(objects_, [](const std::unique_ptr<GameObject>& q) { return !q; });
-      return out;
-    }
-  return nullptr;
+  size_t i = obj.slot_;
+  if (i >= objects_.size() || objects_[i].get() != &obj) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &obj; });
+    if (it == objects_.end()) return nullptr;
+    i = static_cast<size_t>(it - objects_.begin());
+  }
+  ++gaps_;
+  return std::move(objects_[i]);
 }
 
-void Scene::Adopt(std::unique_ptr<GameObject> obj) { if (obj) objects_.push_back(std::move(obj)); }
+void Scene::Adopt(std::unique_ptr<GameObject> obj) {
+  if (!obj) return;
+  obj->slot_ = objects_.size();
+  obj->order_ = (persistent_ ? 0 : GameObject::kActiveSceneOrder) | ++GameObject::arrivals_;
+  objects_.push_back(std::move(obj));
+}
+
+void Scene::CloseGaps() {
+  if (gaps_ == 0) return;
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+  gaps_ = 0;
+}
 
 void Scene::RemoveRoot(GameObject& obj) {
   GameObject::HierarchyChanged();
+  if (tearingDown_) return;
   std::erase(roots_, &obj);
 }
 

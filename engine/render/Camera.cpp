@@ -5,7 +5,8 @@
 
 namespace eng {
 
-Camera* Camera::Main() {
+namespace {
+Camera* SearchMain() {
   Camera* first = nullptr;
   for (Camera* c : FindObjectsOfType<Camera>()) {
     if (!c->Enabled()) continue;
@@ -13,6 +14,27 @@ Camera* Camera::Main() {
     if (!first) first = c;
   }
   return first;
+}
+
+// The answer stands until a camera could have come, gone, changed order, been switched or retagged: every
+// one of those moves the hierarchy or label version on.
+struct MainCache {
+  Ref<Camera> camera;
+  bool found = false;  // false: the answer was "none"
+  uint64_t hierarchy = ~uint64_t{0};
+  uint64_t labels = ~uint64_t{0};
+};
+MainCache g_main;
+}  // namespace
+
+Camera* Camera::Main() {
+  if (g_main.hierarchy == GameObject::HierarchyVersion() && g_main.labels == GameObject::LabelVersion()) {
+    if (!g_main.found) return nullptr;
+    if (Camera* c = g_main.camera.Get()) return c;
+  }
+  Camera* c = SearchMain();
+  g_main = {Ref<Camera>(c), c != nullptr, GameObject::HierarchyVersion(), GameObject::LabelVersion()};
+  return c;
 }
 
 namespace {

@@ -133,19 +133,33 @@ struct WorldItem {
 void Renderer::DrawWorld(Painter& painter) {
   Camera* cam = Camera::Main();
   const Affine worldToCanvas = cam ? cam->WorldToCanvas() : Camera::DefaultWorldToCanvas();
+  Engine& e = Engine::Get();
+  UiSystem* ui = e.FindService<UiSystem>();
+  // The interface module keeps the canvases; the walk stops at each (the module draws what is below it) and
+  // places the world-space ones among the sprites.
+  std::vector<Canvas*> worldCanvases, screenCanvases;
+  if (ui) {
+    worldCanvases = ui->WorldCanvases();
+    screenCanvases = ui->ScreenCanvases();
+  }
+  auto canvasOf = [](const std::vector<Canvas*>& list, const GameObject* o) -> Canvas* {
+    for (Canvas* c : list)
+      if (&c->gameObject() == o) return c;
+    return nullptr;
+  };
   std::vector<WorldItem> items;
   std::vector<GameObject*> stack;
-  Engine& e = Engine::Get();
   for (Scene* s : {&e.ActiveScene(), &e.PersistentScene()}) {
     for (auto it = s->Roots().rbegin(); it != s->Roots().rend(); ++it) stack.push_back(*it);
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();
       if (o->IsDestroyed() || !o->ActiveSelf()) continue;
-      if (Canvas* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
-        if (c->renderMode == Canvas::Mode::WorldSpace) items.push_back({c->sortingOrder, items.size(), nullptr, nullptr, c});
-        continue;  // the interface module draws what is below a canvas
+      if (Canvas* c = canvasOf(worldCanvases, o)) {
+        items.push_back({c->sortingOrder, items.size(), nullptr, nullptr, c});
+        continue;
       }
+      if (canvasOf(screenCanvases, o)) continue;
       for (SpriteRenderer* r : o->GetComponents<SpriteRenderer>())
         if (r->Enabled()) items.push_back({r->sortingOrder, items.size(), r, nullptr, nullptr});
       for (SkeletonAnim* a : o->GetComponents<SkeletonAnim>())
@@ -154,11 +168,10 @@ void Renderer::DrawWorld(Painter& painter) {
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-  UiSystem* ui = e.FindService<UiSystem>();
   for (const WorldItem& it : items) {
     if (it.sprite) it.sprite->Paint(painter, worldToCanvas);
     else if (it.figure) SkeletonFigure::DrawInWorld(painter, *it.figure, worldToCanvas);
-    else if (it.canvas && ui) ui->DrawWorldCanvas(*it.canvas, painter);
+    else if (it.canvas) ui->DrawWorldCanvas(*it.canvas, painter);
   }
 }
 

@@ -99,18 +99,38 @@ std::vector<Canvas*> UiSystem::ScreenCanvases() const { return Lists().screen; }
 
 std::vector<Canvas*> UiSystem::WorldCanvases() const { return Lists().world; }
 
+namespace {
+bool TakesTouches(const GameObject& o) {
+  for (const auto& c : o.Components())
+    if (const Graphic* g = TypeCast<Graphic>(c.get()); g && !g->IsDestroyed() && g->Enabled() && g->raycastTarget)
+      return true;
+  return false;
+}
+}  // namespace
+
 GameObject* UiSystem::Pick(Vec2 screen) const {
   const std::vector<Canvas*>& canvases = Lists().screen;
+  if (steadyDepth_ > 0) {
+    if (!steadyNodes_) {
+      steadyNodes_.emplace();
+      std::vector<UiNode> nodes;
+      for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        nodes.clear();
+        UiLayout::Collect((*c)->gameObject(), {}, UiLayout::ScreenRootRect(), nodes);
+        for (auto n = nodes.rbegin(); n != nodes.rend(); ++n)
+          if (TakesTouches(*n->object)) steadyNodes_->push_back(*n);
+      }
+    }
+    for (const UiNode& n : *steadyNodes_)
+      if (UiLayout::Contains(n, screen)) return n.object;
+    return nullptr;
+  }
   std::vector<UiNode> nodes;
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     nodes.clear();
     UiLayout::Collect((*c)->gameObject(), {}, UiLayout::ScreenRootRect(), nodes);
-    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
-      bool target = false;
-      for (Graphic* g : n->object->GetComponents<Graphic>())
-        if (g->Enabled() && g->raycastTarget) target = true;
-      if (target && UiLayout::Contains(*n, screen)) return n->object;
-    }
+    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n)
+      if (TakesTouches(*n->object) && UiLayout::Contains(*n, screen)) return n->object;
   }
   return nullptr;
 }

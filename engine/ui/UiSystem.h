@@ -34,6 +34,22 @@ class UiSystem : public EngineService {
   UiSystem& operator=(const UiSystem&) = delete;
 
   GameObject* Pick(Vec2 screen) const;
+
+  // While one is open, the caller promises that nothing on the screen canvases moves or changes (a reader that
+  // picks many points between frames, as the bot does): picks then share one layout instead of making it
+  // again for every point.
+  class SteadyScope {
+   public:
+    explicit SteadyScope(UiSystem& ui) : ui_(ui) { ++ui_.steadyDepth_; }
+    ~SteadyScope() {
+      if (--ui_.steadyDepth_ == 0) ui_.steadyNodes_.reset();
+    }
+    SteadyScope(const SteadyScope&) = delete;
+    SteadyScope& operator=(const SteadyScope&) = delete;
+
+   private:
+    UiSystem& ui_;
+  };
   // The button a touch on this element belongs to (the element's or its nearest ancestor's), or nullptr.
   static Button* ButtonFor(GameObject* element);
 
@@ -76,6 +92,8 @@ class UiSystem : public EngineService {
   std::vector<Ref<Canvas>> registered_;
   uint64_t registryVersion_ = 0;
   mutable CanvasLists lists_;
+  int steadyDepth_ = 0;
+  mutable std::optional<std::vector<UiNode>> steadyNodes_;  // touchable nodes, topmost first
 };
 
 }  // namespace eng

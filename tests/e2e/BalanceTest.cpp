@@ -73,7 +73,8 @@ TEST(BalanceE2E, PlaysFromTheProfileStoredInTheDataDirAndLeavesItAlone) {
 
 TEST(BalanceE2E, RequestsItCannotHonourFailWithoutATable) {
   for (const char* args :
-       {"--balance 0-3", "--balance 5-2", "--balance 1-106", "--balance abc", "--balance 1 --profile nope"}) {
+       {"--balance 0-3", "--balance 5-2", "--balance 1-106", "--balance abc", "--balance 1 --profile nope",
+        "--balance 1-", "--balance 1-2-3", "--balance 0001", "--balance 2x"}) {
     SCOPED_TRACE(args);
     auto run = RunGame(std::string("--headless ") + args);
     EXPECT_NE(run.status, 0);

@@ -48,6 +48,9 @@ TEST(HostileStartTest, BadOptionsAreRefusedInPlainWords) {
       {"--seed 99999999999999999999999", "--seed must be between 0 and 4294967295"},
       {"--count -3", "--count must be at least 0"},
       {"--data-dir ''", "--data-dir must not be empty"},
+      {"--date 2026-1-01", "--date: expected YYYY-MM-DD, got '2026-1-01'"},
+      {"--date 2026-01-011", "--date: expected YYYY-MM-DD, got '2026-01-011'"},
+      {"--date 2026/01/01", "--date: expected YYYY-MM-DD, got '2026/01/01'"},
   };
   for (const Case& c : cases) {
     const std::string limit = std::string(c.args).starts_with("--frames") ? "" : "--frames 1 ";

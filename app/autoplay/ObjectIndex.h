@@ -1,0 +1,40 @@
+#pragma once
+// The bot's look-ups of objects by name or tag, kept between frames. The first look-up of a key walks the
+// loaded scenes once; later ones look only at the objects that arrived since, and start over when any object
+// was renamed, retagged or moved to the other scene. Answers are what a walk over the scenes would give.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class ObjectIndex {
+ public:
+  // Live, active objects of this name in the order a walk over the loaded scenes' objects meets them (active
+  // scene first, each by creation).
+  std::vector<eng::GameObject*> Named(const std::string& name);
+  // Active objects with this tag in the order of a depth-first walk from the roots (active scene first), as
+  // GameObject::FindAllWithTag lists them.
+  std::vector<eng::GameObject*> Tagged(const std::string& tag);
+
+  // The one the bot uses.
+  static ObjectIndex& Shared();
+
+ private:
+  struct Entry {
+    eng::Ref<eng::GameObject> object;
+    uint64_t order = 0;  // the object's Order() when found: a move to the other scene changes it
+  };
+  struct Matches {
+    std::vector<Entry> found;
+    uint64_t arrivalsSeen = 0;
+    uint64_t labelVersion = 0;
+    bool walked = false;
+  };
+  // Brings the matches of a key up to date and returns the live ones (active or not).
+  std::vector<eng::GameObject*> Current(Matches& m, bool byTag, const std::string& key);
+
+  std::unordered_map<std::string, Matches> names_, tags_;
+};
