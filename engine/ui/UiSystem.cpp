@@ -117,12 +117,21 @@ GameObject* UiSystem::Pick(Vec2 screen) const {
       for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         nodes.clear();
         UiLayout::Collect((*c)->gameObject(), {}, UiLayout::ScreenRootRect(), nodes);
-        for (auto n = nodes.rbegin(); n != nodes.rend(); ++n)
-          if (TakesTouches(*n->object)) steadyNodes_->push_back(*n);
+        for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+          if (!TakesTouches(*n->object)) continue;
+          // What UiLayout::Contains works out per point, once per node.
+          bool ok = false;
+          Affine inv = n->toCanvas.Inverse(&ok);
+          if (!ok) continue;  // scaled to nothing: nothing to touch
+          Rect r = n->rect;
+          if (r.w < 0) { r.x += r.w; r.w = -r.w; }
+          if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+          steadyNodes_->push_back({n->object, inv, r});
+        }
       }
     }
-    for (const UiNode& n : *steadyNodes_)
-      if (UiLayout::Contains(n, screen)) return n.object;
+    for (const Touchable& t : *steadyNodes_)
+      if (t.rect.Contains(t.canvasToNode.Apply(screen))) return t.object;
     return nullptr;
   }
   std::vector<UiNode> nodes;

@@ -93,7 +93,12 @@ class UiSystem : public EngineService {
   uint64_t registryVersion_ = 0;
   mutable CanvasLists lists_;
   int steadyDepth_ = 0;
-  mutable std::optional<std::vector<UiNode>> steadyNodes_;  // touchable nodes, topmost first
+  struct Touchable {
+    GameObject* object;
+    Affine canvasToNode;
+    Rect rect;  // with a positive width and height
+  };
+  mutable std::optional<std::vector<Touchable>> steadyNodes_;  // topmost first
 };
 
 }  // namespace eng
