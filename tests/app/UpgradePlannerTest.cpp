@@ -8,6 +8,7 @@
 #include "app/autoplay/UpgradeErrand.h"
 #include "app/autoplay/UpgradePlanner.h"
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct PlannerCase {
   std::optional<Purchase> expect;
 };
 
-class UpgradePlannerTest : public ::testing::TestWithParam<PlannerCase> {};
+class UpgradePlannerTest : public GameTestBase, public ::testing::WithParamInterface<PlannerCase> {};
 
 TEST_P(UpgradePlannerTest, Chooses) {
   const UpgradePrices& prices = UpgradePrices::FromScreens();

@@ -9,36 +9,34 @@
 
 #include "engine/store/SettingsStore.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
 using e2e::RunGame;
-using e2e::TempDir;
 
 // Title, hub (the calendar opens by itself on a new day), then `steps`.
 std::string Script(const std::string& steps) {
   return "wait 3\nexpect-scene Menu\ntap btnStart\nwait 3\nexpect-scene Main\n" + steps + "quit\n";
 }
 
-class CalendarWeekE2E : public ::testing::Test {
+class CalendarWeekE2E : public GameTestBase {
  protected:
-  CalendarWeekE2E() : data_("week") {
-    eng::SettingsStore store(data_.Path());
+  CalendarWeekE2E() {
+    eng::SettingsStore store(dataDir_);
     store.SetInt("Tutorial", 20);
     EXPECT_TRUE(store.Commit());
   }
   e2e::GameRun Play(const std::string& date, const std::string& steps) {
-    const auto file = data_.Path() / "script.txt";
+    const auto file = dataDir_ / "script.txt";
     std::ofstream(file) << Script(steps);
-    return RunGame("--headless --seed 5 --date " + date + " --data-dir " + data_.Arg() + " --script '" +
+    return RunGame("--headless --seed 5 --date " + date + " --data-dir " + e2e::ShellArg(dataDir_) + " --script '" +
                    file.string() + "' --report json");
   }
   std::vector<int> Stored(const std::string& key) const {
-    return eng::SettingsStore(data_.Path()).FindIntArray(key).value_or(std::vector<int>{});
+    return eng::SettingsStore(dataDir_).FindIntArray(key).value_or(std::vector<int>{});
   }
-  int StoredInt(const std::string& key) const { return eng::SettingsStore(data_.Path()).GetInt(key, -1); }
-
-  TempDir data_;
+  int StoredInt(const std::string& key) const { return eng::SettingsStore(dataDir_).GetInt(key, -1); }
 };
 
 TEST_F(CalendarWeekE2E, SevenDatesCollectSevenBoxesThenTheGiftsAndTheSoundSwitchKeep) {

@@ -26,6 +26,9 @@ struct GameRun {
   }
 };
 
+// A path as one word of a shell command line.
+inline std::string ShellArg(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
 // A fresh directory under the temp dir, removed when the object goes.
 class TempDir {
  public:
@@ -43,7 +46,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& Path() const { return path_; }
-  std::string Arg() const { return "'" + path_.string() + "'"; }
+  std::string Arg() const { return ShellArg(path_); }
 
  private:
   std::filesystem::path path_;

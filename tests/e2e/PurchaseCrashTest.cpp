@@ -15,6 +15,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ bool KillWhen(pid_t pid, Pred ready) {
   return false;
 }
 
-class PurchaseCrashTest : public ::testing::Test {
+class PurchaseCrashTest : public GameTestBase {
  protected:
-  PurchaseCrashTest() : dir_("purchase") {
-    eng::SettingsStore profile(dir_.Path());
+  PurchaseCrashTest() {
+    eng::SettingsStore profile(dataDir_);
     profile.SetInt("Tutorial", 20);  // past the guided steps, so the hub's buttons are free
     profile.SetInt("totalGem", 5);
     profile.SetIntArray("BonusDailyRewards", std::vector<int>(7, 2));  // the calendar does not open by itself
@@ -81,12 +82,12 @@ class PurchaseCrashTest : public ::testing::Test {
                                         "tap btnBuyGem0\nwait 60\nquit\n";
     std::ofstream(Script("look.txt")) << "wait 2\nquit\n";
   }
-  fs::path Script(const std::string& name) const { return dir_.Path() / name; }
-  fs::path Profile() const { return dir_.Path() / "profile.db"; }
-  fs::path Book() const { return dir_.Path() / "store.db"; }
+  fs::path Script(const std::string& name) const { return dataDir_ / name; }
+  fs::path Profile() const { return dataDir_ / "profile.db"; }
+  fs::path Book() const { return dataDir_ / "store.db"; }
   // A normal run that only looks: its report's diamonds.
   int Restart() {
-    e2e::GameRun run = e2e::RunGame("--headless --data-dir " + dir_.Arg() + " --script '" +
+    e2e::GameRun run = e2e::RunGame("--headless --data-dir " + e2e::ShellArg(dataDir_) + " --script '" +
                                     Script("look.txt").string() + "' --report json");
     EXPECT_EQ(run.status, 0);
     return run.Json().value("totalGem", -1);
@@ -95,12 +96,10 @@ class PurchaseCrashTest : public ::testing::Test {
   long long SavedGems() {
     return Query(Profile(), "SELECT value FROM prefs WHERE key = 'totalGem'").value_or(-1);
   }
-
-  e2e::TempDir dir_;
 };
 
 TEST_F(PurchaseCrashTest, KilledAfterTheConfirmationBeforeTheSave) {
-  pid_t game = Launch("buy,hang-after-confirm", dir_.Path(), Script("buy.txt"));
+  pid_t game = Launch("buy,hang-after-confirm", dataDir_, Script("buy.txt"));
   ASSERT_TRUE(KillWhen(game, [&] { return Open() == 1; }));
   EXPECT_EQ(SavedGems(), 5) << "the game had not saved the grant";
   EXPECT_EQ(Restart(), 85);
@@ -110,7 +109,7 @@ TEST_F(PurchaseCrashTest, KilledAfterTheConfirmationBeforeTheSave) {
 }
 
 TEST_F(PurchaseCrashTest, KilledAfterTheSaveBeforeTheStoreHeardBack) {
-  pid_t game = Launch("buy,hang-before-ack", dir_.Path(), Script("buy.txt"));
+  pid_t game = Launch("buy,hang-before-ack", dataDir_, Script("buy.txt"));
   ASSERT_TRUE(KillWhen(game, [&] { return SavedGems() == 85; }));
   EXPECT_EQ(Open(), 1) << "the store still holds it";
   EXPECT_EQ(Restart(), 85) << "handed over again, but not granted twice";

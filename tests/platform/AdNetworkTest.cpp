@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/ServiceSettings.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -34,26 +35,15 @@ TEST(AdScriptParse, WordsAndTimings) {
   }
 }
 
-class AdNetworkTest : public ::testing::Test {
+class AdNetworkTest : public EngineTestBase {
  protected:
-  AdNetworkTest() : engine_(Config()) {
-    ServiceSettings s;
-    s.rewardedReadySeconds = 1;
-    s.videoSeconds = 2;
-    s.interstitialLoadSeconds = 0.5f;
-    ServiceSettings::Override(s);
+  AdNetworkTest() : EngineTestBase(0.05f) {
+    UseAdTimings(1, 2, 0.5f);
     net_ = &AdNetwork::Get();
     net_->OnRewardedVideoRewarded.Add([this](const std::string& p) { events_.push_back("reward:" + p); });
     net_->OnRewardedVideoClosed.Add([this] { events_.push_back("closed"); });
     net_->OnInterstitialClosed.Add([this] { events_.push_back("interstitial closed"); });
     net_->OnInterstitialLoadFailed.Add([this](const std::string&) { events_.push_back("load failed"); });
-  }
-  ~AdNetworkTest() override { ServiceSettings::Reload(); }
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 0.05f;
-    return c;
   }
   void Script(const std::string& words) {
     std::string error;
@@ -62,7 +52,6 @@ class AdNetworkTest : public ::testing::Test {
     net_->SetScript(*s);
   }
 
-  eng::Engine engine_;
   AdNetwork* net_ = nullptr;
   std::vector<std::string> events_;
 };

@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/PurchaseService.h"
 #include "platform/TransactionRecord.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -95,18 +96,8 @@ TEST(TransactionBook, AnUnusableDirectoryKeepsTheBookInMemory) {
   fs::remove_all(dir);
 }
 
-class PurchaseServiceTest : public ::testing::Test {
+class PurchaseServiceTest : public EngineTestBase {
  protected:
-  PurchaseServiceTest() : dir_(FreshDir("service")), engine_(Config(dir_)) { Device::Get().Reset(); }
-  ~PurchaseServiceTest() override {
-    Device::Get().Reset();
-    fs::remove_all(dir_);
-  }
-  static eng::EngineConfig Config(const fs::path& dir) {
-    eng::EngineConfig c;
-    c.dataDir = dir;
-    return c;
-  }
   PurchaseService& Store(StoreScript::Answer answer) {
     PurchaseService& s = PurchaseService::Get();
     StoreScript script;
@@ -116,8 +107,7 @@ class PurchaseServiceTest : public ::testing::Test {
     s.OnPurchaseFailed.Add([this](const std::string& p, const std::string&) { failed_.push_back(p); });
     return s;
   }
-  fs::path dir_;
-  eng::Engine engine_;
+  const fs::path dir_ = dataDir_;
   std::vector<std::string> completed_, failed_;
 };
 

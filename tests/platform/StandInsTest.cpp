@@ -14,13 +14,11 @@
 #include "platform/ServiceSettings.h"
 #include "platform/SocialService.h"
 #include "platform/UrlOpener.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
-class StandInsTest : public ::testing::Test {
- protected:
-  eng::Engine engine_;
-};
+class StandInsTest : public EngineTestBase {};
 
 TEST(UrlOpenerRules, OnlyTheLinkKindsTheGameUses) {
   struct Case {

@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/GameTestBase.h"
 
 using namespace eng;
 
@@ -37,16 +38,10 @@ const char* kFighter = R"({
   }
 })";
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public EngineTestBase {
  protected:
-  AnimTest() : engine_(Config()) {
+  AnimTest() : EngineTestBase(0.1f) {
     Assets::RegisterData("skeletons/test/Fighter", nlohmann::json::parse(kFighter));
-  }
-  static EngineConfig Config() {
-    EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 0.1f;
-    return c;
   }
   // A figure with the fighter data and a NoticeLog beside it.
   SkeletonAnim& Figure(const std::string& name = "fighter") {
@@ -62,7 +57,6 @@ class AnimTest : public ::testing::Test {
     int frames = static_cast<int>(std::lround(total / frame));
     for (int i = 0; i < frames; ++i) engine_.Step(frame);
   }
-  Engine engine_;
 };
 }  // namespace
 

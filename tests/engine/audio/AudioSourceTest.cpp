@@ -7,6 +7,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "tests/support/GameTestBase.h"
 
 using namespace eng;
 
@@ -37,16 +38,10 @@ class RecordingBackend : public AudioBackend {
   Calls& calls_;
 };
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public GameTestBase {
  protected:
-  AudioSourceTest() : engine_(Config()) {
+  AudioSourceTest() : engine_(EngineConfigFor(1.f / 60, 1)) {
     audio_.UseBackend(std::make_unique<RecordingBackend>(calls_));
-  }
-  static EngineConfig Config() {
-    EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 1.f / 60;
-    return c;
   }
   AudioSource& Source(const std::string& clip) {
     auto& s = GameObject::Create("Audio: " + clip).AddComponent<AudioSource>();

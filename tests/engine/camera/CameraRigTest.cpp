@@ -5,6 +5,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "tests/support/GameTestBase.h"
 
 using namespace eng;
 
@@ -12,9 +13,9 @@ namespace {
 constexpr float kHalfH = 5;                   // orthographic size
 constexpr float kHalfW = kHalfH * 16.f / 9;  // 8.888...
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public EngineTestBase {
  protected:
-  CameraTest() : engine_(Config()) {
+  CameraTest() {
     GameObject& cam = GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");
     camera_ = &cam.AddComponent<Camera>();
@@ -23,14 +24,7 @@ class CameraTest : public ::testing::Test {
     hero_ = &hero;
     rig_->SetTarget(hero_);
   }
-  static EngineConfig Config() {
-    EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 1.f / 60;
-    return c;
-  }
   Vec2 CamPos() const { return camera_->transform().Position(); }
-  Engine engine_;
   Camera* camera_;
   CameraRig* rig_;
   GameObject* hero_;

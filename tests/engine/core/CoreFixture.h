@@ -3,17 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/GameTestBase.h"
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public EngineTestBase {
  protected:
-  CoreTest() : engine_(MakeConfig()) {}
-  static eng::EngineConfig MakeConfig() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 0.01f;
-    c.seed = 7;
-    return c;
-  }
+  CoreTest() : EngineTestBase(0.01f, 7) {}
   eng::Engine& E() { return engine_; }
-  eng::Engine engine_;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "tests/support/GameTestBase.h"
 
 namespace eng {
 namespace {
@@ -18,12 +19,9 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public GameTestBase {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "lang-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
+  LocalizationTest() {
     Write("English.json", R"({"UIText/Main_UI_Gem": "Gems", "UIText/Play": "Play", "UIText/Quit": "Quit"})");
     Write("Thai.json", R"({"UIText/Main_UI_Gem": "เพชร", "UIText/Play": ""})");
     Write("Indonesia.json", R"({"UIText/Main_UI_Gem": "Permata", "UIText/Play": 5})");
@@ -31,13 +29,9 @@ class LocalizationTest : public ::testing::Test {
     Write("Broken.json", R"({"UIText/Main_UI_Gem": "Gems",)");
     Write("readme.txt", "not a table");
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
 
-  fs::path dir_;
+  const fs::path dir_ = dataDir_;
 };
 
 TEST_F(LocalizationTest, LoadsGoodTablesAndSkipsBadFiles) {

@@ -6,10 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "tests/support/GameTestBase.h"
 
-class InputTest : public ::testing::Test {
+class InputTest : public EngineTestBase {
  protected:
-  InputTest() : engine_(MakeConfig()) {
+  InputTest() {
     input_.SetPicker([](eng::Vec2 p) -> eng::GameObject* {
       eng::Scene& s = eng::Engine::Get().ActiveScene();
       for (size_t i = s.ObjectCount(); i-- > 0;) {
@@ -19,12 +20,6 @@ class InputTest : public ::testing::Test {
       }
       return nullptr;
     });
-  }
-  static eng::EngineConfig MakeConfig() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 1.f / 60.f;
-    return c;
   }
   // An interface element of the given size centred on a canvas point.
   static eng::GameObject& Element(const std::string& name, eng::Vec2 centre, eng::Vec2 size = {100, 100},
@@ -36,7 +31,6 @@ class InputTest : public ::testing::Test {
     return o;
   }
 
-  eng::Engine engine_;
   eng::Input& input_ = engine_.Service<eng::Input>();
   eng::Gestures& gestures_ = engine_.Service<eng::Gestures>();
 };

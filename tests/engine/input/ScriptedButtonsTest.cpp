@@ -8,25 +8,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/GameTestBase.h"
 
 using namespace eng;
 
 namespace {
 
-class ScriptedButtons : public ::testing::Test {
+class ScriptedButtons : public EngineTestBase {
  protected:
-  ScriptedButtons() : engine_(Config()) {
+  ScriptedButtons() {
     engine_.Service<UiSystem>();
     GameObject& canvas = GameObject::CreateUi("Canvas", nullptr);
     canvas.rect.Stretch();
     canvas.AddComponent<Canvas>();
     canvas_ = &canvas;
-  }
-  static EngineConfig Config() {
-    EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 1.f / 60;
-    return c;
   }
   Button& MakeButton(const std::string& name, Vec2 offset, int* clicks) {
     GameObject& o = GameObject::CreateUi(name, canvas_);
@@ -44,7 +39,6 @@ class ScriptedButtons : public ::testing::Test {
     ASSERT_TRUE(player_.Finished());
   }
 
-  Engine engine_;
   GameObject* canvas_ = nullptr;
   ScriptPlayer& player_ = engine_.Service<ScriptPlayer>();
 };

@@ -11,6 +11,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/GameTestBase.h"
 
 // Records the contact notices its object receives, as "collision:<other name>" / "trigger:<other name>".
 class ContactProbe : public eng::Component {
@@ -27,16 +28,9 @@ class ContactProbe : public eng::Component {
   }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public EngineTestBase {
  protected:
-  PhysicsTest() : engine_(Config()) {}
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 0.02f;  // one physics step per frame
-    c.seed = 3;
-    return c;
-  }
+  PhysicsTest() : EngineTestBase(0.02f, 3) {}  // one physics step per frame
   eng::Engine& E() { return engine_; }
   eng::PhysicsWorld& World() { return eng::PhysicsWorld::Get(); }
 
@@ -67,6 +61,4 @@ class PhysicsTest : public ::testing::Test {
 
   static ContactProbe& Probe(eng::GameObject& o) { return *o.GetComponent<ContactProbe>(); }
   static eng::Body& BodyOf(eng::GameObject& o) { return *o.GetComponent<eng::Body>(); }
-
-  eng::Engine engine_;
 };

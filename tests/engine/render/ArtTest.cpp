@@ -28,7 +28,7 @@ constexpr const char* kRedSquare =
 class ArtTest : public RenderTest {
  protected:
   ArtTest() {
-    art_ = dir_ / "art";
+    art_ = dataDir_ / "art";
     std::filesystem::create_directories(art_);
     ArtLibrary::SetFolder(art_);
   }

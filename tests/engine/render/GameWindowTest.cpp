@@ -22,7 +22,7 @@ TEST_F(RenderTest, AWindowScreenshotMatchesWhatWasDrawn) {
   box.AddComponent<Image>().SetColor(Color::Hex(0x00ff00));
   engine_.Step(1.f / 60);  // draws and presents
   EXPECT_EQ(Renderer().FramesDrawn(), 1);
-  auto file = dir_ / "window.png";
+  auto file = dataDir_ / "window.png";
   ASSERT_TRUE(Renderer().SaveScreenshot(file));
   Shot s(file);
   ASSERT_TRUE(s.Ok());

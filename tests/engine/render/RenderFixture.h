@@ -14,6 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/GameTestBase.h"
 
 struct Rgba {
   int r = 0, g = 0, b = 0, a = 0;
@@ -62,32 +63,14 @@ class Shot {
   std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public EngineTestBase {
  protected:
-  RenderTest() : engine_(Config()) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("render-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  ~RenderTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    return c;
-  }
   // Steps one frame (so components start), then saves and loads a screenshot.
   Shot Take(const std::string& name = "shot.png") {
     engine_.Step(1.f / 60);
-    auto file = dir_ / name;
+    auto file = dataDir_ / name;
     EXPECT_TRUE(Renderer().SaveScreenshot(file));
     return Shot(file);
   }
   eng::Renderer& Renderer() { return engine_.Service<eng::Renderer>(); }
-
-  eng::Engine engine_;
-  std::filesystem::path dir_;
 };

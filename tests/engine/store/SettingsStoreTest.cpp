@@ -20,23 +20,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/ProfileLock.h"
+#include "tests/support/GameTestBase.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public GameTestBase {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "store-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
 
   // Runs SQL on the file directly, the way another tool (or an older build) would see it.
   void RawExec(const std::string& sql) {
@@ -67,7 +59,7 @@ class SettingsStoreTest : public ::testing::Test {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
   }
 
-  fs::path dir_;
+  const fs::path dir_ = dataDir_;
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveCloseAndReopen) {

@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/GameTestBase.h"
 #include "engine/tween/TweenService.h"
 #include "engine/tween/Tweens.h"
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineTestBase {
  protected:
-  TweenTest() : engine_(MakeConfig()) {}
-  static eng::EngineConfig MakeConfig() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 0.01f;
-    return c;
-  }
+  TweenTest() : EngineTestBase(0.01f) {}
   void Frames(int n) { engine_.StepFrames(n); }
   size_t Running() {
     auto* svc = engine_.FindService<eng::TweenService>();
     return svc ? svc->ActiveCount() : 0;
   }
-  eng::Engine engine_;
 };

@@ -18,7 +18,7 @@ class OverlapWorld : public UiWorld {
   Button& b_;
 };
 
-class OverlapTest : public ::testing::Test, public OverlapWorld {};
+class OverlapTest : public GameTestBase, public OverlapWorld {};
 
 struct OverlapCase {
   const char* what;

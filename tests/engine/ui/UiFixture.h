@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/GameTestBase.h"
 
 class UiWorld {
  public:
@@ -65,4 +66,6 @@ class UiWorld {
   eng::GameObject* canvas_;
 };
 
-class UiTest : public ::testing::Test, public UiWorld {};
+// The world brings its own engine (it also serves plain TEST cases), so the fixture takes only the base's
+// directory and resets.
+class UiTest : public GameTestBase, public UiWorld {};

@@ -26,6 +26,7 @@
 #include "game/battle/ports/SkillBarPort.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace battle_test {
 
@@ -103,19 +104,9 @@ inline void RegisterFakeEnemies() {
     });
 }
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public EngineTestBase {
  protected:
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 0.01f;
-    c.seed = 11;
-    return c;
-  }
-
-  BattleTest() : engine(Config()) {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
+  BattleTest() : EngineTestBase(0.01f, 11) {
     GameManager::Tutorial = 20;
     RegisterFakeEnemies();
     g_journal = &journal;
@@ -219,7 +210,7 @@ class BattleTest : public ::testing::Test {
   }
   static std::string Term(const char* key) { return eng::Localization::Global().Get(key); }
 
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
   Journal journal;
   eng::Camera* camera = nullptr;
   eng::CameraRig* rig = nullptr;

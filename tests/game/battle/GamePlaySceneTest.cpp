@@ -19,23 +19,13 @@
 #include "game/battle/hero/PlayerController.h"
 #include "game/battle/units/UnitController.h"
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
-class GamePlaySceneTest : public ::testing::Test {
+class GamePlaySceneTest : public EngineTestBase {
  protected:
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.seed = 5;
-    c.dataDir = std::filesystem::temp_directory_path() / "battle-scene-test";
-    return c;
-  }
-  GamePlaySceneTest() : engine(Config()) {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
-    GameManager::Tutorial = 20;
-  }
+  GamePlaySceneTest() : EngineTestBase(1.f / 60.f, 5) { GameManager::Tutorial = 20; }
   void Enter(int stageNumber) {
     GameManager::stage = stageNumber - 1;
     eng::SceneManager::LoadScene("GamePlay");
@@ -43,7 +33,7 @@ class GamePlaySceneTest : public ::testing::Test {
   }
   static eng::GameObject* Find(const std::string& name) { return eng::GameObject::FindAny(name); }
 
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
 };
 
 TEST_F(GamePlaySceneTest, HudCarriesEveryNamedElement) {

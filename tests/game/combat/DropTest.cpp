@@ -12,13 +12,13 @@
 #include "game/battle/combat/EffItemDrop.h"
 #include "game/battle/combat/ItemDrop.h"
 #include "game/battle/combat/TextBlood.h"
-#include "tests/game/combat/BattleFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace {
 
 using eng::Vec2;
 
-class DropTest : public BattleFixture {
+class DropTest : public CombatFixture {
  protected:
   eng::GameObject& Coin(Vec2 at) {
     eng::GameObject* coin = eng::Assets::Instantiate("UIGamePlay/Coin", at);

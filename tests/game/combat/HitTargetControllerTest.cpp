@@ -9,22 +9,21 @@
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "tests/game/combat/CombatStandIns.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
 using eng::GameObject;
 using eng::Vec2;
 
-class HitTargetTest : public ::testing::Test {
+class HitTargetTest : public EngineTestBase {
  protected:
   void SetUp() override {
-    GameManager::ResetRun();
     HitJournal().clear();
     owner = &GameObject::Create("Owner");
     hit = &owner->AddComponent<HitTargetController>();
     engine.StepFrames(1);
   }
-  void TearDown() override { GameManager::ResetRun(); }
 
   RecordingEnemy& Enemy(const std::string& name, Vec2 pos) {
     GameObject& o = GameObject::Create(name);
@@ -46,7 +45,7 @@ class HitTargetTest : public ::testing::Test {
     return o.AddComponent<RecordingAlly>();
   }
 
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
   GameObject* owner = nullptr;
   HitTargetController* hit = nullptr;
 };

@@ -22,7 +22,7 @@
 #include "game/battle/combat/GunTargetController.h"
 #include "game/battle/combat/HitTargetController.h"
 #include "game/battle/hero/SkillPlayerController.h"
-#include "tests/game/combat/BattleFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ template <class Bullet> void BuildTestShot(eng::GameObject& root) {
   b.Eff = s.Eff;
 }
 
-class ProjectileTest : public BattleFixture {
+class ProjectileTest : public CombatFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
+    CombatFixture::SetUp();
     NextShot() = {};
     eng::Assets::RegisterTemplate("BulletOther/TestEnemyShot", BuildTestShot<BulletEnemyController>);
     eng::Assets::RegisterTemplate("BulletOther/TestPlayerShot", BuildTestShot<BulletController>);

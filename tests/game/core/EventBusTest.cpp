@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/EventManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ struct Ear : eng::Object {
   void OnOther(const EventParam&) { if (journal) journal->push_back(name + ".other"); }
 };
 
-class EventBusTest : public ::testing::Test {
+class EventBusTest : public EngineTestBase {
  protected:
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
   std::vector<std::string> journal;
 };
 

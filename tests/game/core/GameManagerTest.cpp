@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "game/core/DataController.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
 using G = GameManager;
 
-class GameManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    G::ResetProfile();
-    G::ResetRun();
-  }
-  void TearDown() override {
-    G::ResetProfile();
-    G::ResetRun();
-  }
-};
+class GameManagerTest : public GameTestBase {};
 
 TEST_F(GameManagerTest, FreshProfileIsTheNewPlayersProfile) {
   EXPECT_EQ(G::totalCoin, 22000);

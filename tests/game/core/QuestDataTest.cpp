@@ -2,16 +2,13 @@
 
 #include "game/core/DataController.h"
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
 using D = DataController;
 
-class QuestDataTest : public ::testing::Test {
- protected:
-  void SetUp() override { GameManager::ResetProfile(); }
-  void TearDown() override { GameManager::ResetProfile(); }
-};
+class QuestDataTest : public GameTestBase {};
 
 TEST_F(QuestDataTest, TopUpOfEmptyListsGivesEveryQuestIdAZeroRecord) {
   D::LoadDataMission();

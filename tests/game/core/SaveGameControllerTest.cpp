@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/JsonHelper.h"
 #include "game/core/ProfileLimits.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -108,21 +109,13 @@ int Occurrences(const std::string& text, const std::string& part) {
   return n;
 }
 
-class SaveGameControllerTest : public ::testing::Test {
+// Launches its own engines (a later launch reads what an earlier one saved), on the base's directory.
+class SaveGameControllerTest : public GameTestBase {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "save-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    G::ResetProfile();
-    SaveGameController::SetClock([this] { return now_; });
-  }
+  void SetUp() override { SaveGameController::SetClock([this] { return now_; }); }
   void TearDown() override {
     engine_.reset();
     SaveGameController::SetClock(nullptr);
-    G::ResetProfile();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   eng::Engine& StartGame() {
@@ -135,7 +128,7 @@ class SaveGameControllerTest : public ::testing::Test {
   // What a later launch would read from disk.
   eng::SettingsStore Reopen() const { return eng::SettingsStore(dir_); }
 
-  fs::path dir_;
+  const fs::path dir_ = dataDir_;
   LocalDateTime now_{2025, 6, 1, 9, 30, 0};
   std::optional<eng::Engine> engine_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/GameTestBase.h"
 
 // Global, like the game's services, so their type names read as the game's would.
 class SingletonTestRadio : public Singleton<SingletonTestRadio> {};
@@ -18,9 +19,9 @@ int CountNamed(const std::string& name) {
   return n;
 }
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public EngineTestBase {
  protected:
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
 };
 
 TEST_F(SingletonTest, FirstUseCreatesOnePersistentInstance) {

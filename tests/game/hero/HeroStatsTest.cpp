@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
-class HeroStatsTest : public ::testing::Test {
- protected:
-  void SetUp() override { GameManager::ResetProfile(); }
-  void TearDown() override { GameManager::ResetProfile(); }
-};
+class HeroStatsTest : public GameTestBase {};
 
 TEST_F(HeroStatsTest, FreshHeroZeroMatchesTheWorkedExample) {
   HeroStats s = HeroStats::FromProfile();

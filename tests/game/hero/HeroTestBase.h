@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine per case with a fresh profile and battle state, at 50 frames a second (one physics step
-// per frame), plus small builders for interface pieces.
+// The shared base's engine at 50 frames a second (one physics step per frame), plus small builders for
+// interface pieces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,26 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
-class HeroTestBase : public ::testing::Test {
+class HeroTestBase : public EngineTestBase {
  protected:
-  HeroTestBase() : engine(Config()) {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
-  }
-  ~HeroTestBase() override {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
-  }
-
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 0.02f;
-    c.seed = 11;
-    c.dataDir = std::filesystem::temp_directory_path() / "hero-tests";
-    return c;
-  }
+  HeroTestBase() : EngineTestBase(0.02f, 11) {}
 
   eng::GameObject& Canvas() {
     if (!canvas_) {
@@ -55,7 +40,7 @@ class HeroTestBase : public ::testing::Test {
     return o.AddComponent<eng::Button>();
   }
 
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
 
  private:
   eng::GameObject* canvas_ = nullptr;

@@ -15,36 +15,24 @@
 #include "game/core/MenuController.h"
 #include "game/meta/MainController.h"
 #include "platform/Device.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
 using G = GameManager;
 
-class JourneyTest : public ::testing::Test {
+// Launches its own engines (a restart reads what the last run saved), on the base's directory.
+class JourneyTest : public GameTestBase {
  protected:
-  JourneyTest()
-      : dataDir_(std::filesystem::temp_directory_path() / ("dh-meta-journey-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dataDir_);
-    Device::Get().Reset();
-    Device::Get().PinClock({2026, 3, 1, 9, 0, 0});
-  }
-  ~JourneyTest() override {
-    engine_.reset();
-    Device::Get().Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-  }
+  JourneyTest() { Device::Get().PinClock({2026, 3, 1, 9, 0, 0}); }
+  ~JourneyTest() override { engine_.reset(); }
   // A fresh launch of the game on the same data directory, run up to the title screen.
   void Launch() {
     if (engine_) engine_->NotifyQuit();  // the save on quit
     engine_.reset();
     G::ResetProfile();
     G::ResetRun();
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = 1.f / 60.f;
-    c.dataDir = dataDir_;
-    engine_.emplace(c);
+    engine_.emplace(EngineConfigFor(1.f / 60.f, 1));
     MenuController::EnsureTermTables();
     eng::SceneManager::LoadScene("LoadingFirst");
     ASSERT_TRUE(RunUntilScene("Menu"));
@@ -65,7 +53,6 @@ class JourneyTest : public ::testing::Test {
     return b && b->Click();
   }
 
-  std::filesystem::path dataDir_;
   std::optional<eng::Engine> engine_;
 };
 

@@ -22,47 +22,20 @@
 #include "platform/AdNetwork.h"
 #include "platform/Device.h"
 #include "platform/ServiceSettings.h"
+#include "tests/support/GameTestBase.h"
 
-class MetaFixture : public ::testing::Test {
+class MetaFixture : public EngineTestBase {
  protected:
   using G = GameManager;
   static constexpr float kFrame = 1.f / 60.f;
 
-  MetaFixture() : dataDir_(NewDataDir()), engine_(Config(dataDir_)) {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
-    Device::Get().Reset();
+  MetaFixture() : EngineTestBase(kFrame, 7) {
     Device::Get().PinClock({2026, 2, 9, 10, 0, 0});  // day 40 of the year
     MenuController::EnsureTermTables();
     eng::Localization::Global().SetLanguage("English");
-    eng::Time::SetTimeScale(1);
-    ServiceSettings s;
-    s.rewardedReadySeconds = 0.5f;
-    s.videoSeconds = 1;
-    s.interstitialLoadSeconds = 0.2f;
-    ServiceSettings::Override(s);
+    UseAdTimings();
     DataController::LoadDataMission();
     AllMissionManager::Instance();
-  }
-  ~MetaFixture() override {
-    ServiceSettings::Reload();
-    Device::Get().Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-  }
-
-  static std::filesystem::path NewDataDir() {
-    static int counter = 0;
-    return std::filesystem::temp_directory_path() /
-           ("dh-meta-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  }
-  static eng::EngineConfig Config(const std::filesystem::path& dataDir) {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = kFrame;
-    c.seed = 7;
-    c.dataDir = dataDir;
-    return c;
   }
 
   // The ad, purchase, rating and social services, as the title screen starts them.
@@ -110,6 +83,4 @@ class MetaFixture : public ::testing::Test {
   static QuestMain& System(int id) { return *DataController::GetQuestSystemByID(id); }
   static QuestMain& Daily(int id) { return *DataController::GetQuestDailyByID(id); }
 
-  std::filesystem::path dataDir_;
-  eng::Engine engine_;
 };

@@ -19,46 +19,16 @@
 #include "game/core/MenuController.h"
 #include "platform/Device.h"
 #include "platform/ServiceSettings.h"
+#include "tests/support/GameTestBase.h"
 
-class TutorialFixture : public ::testing::Test {
+class TutorialFixture : public EngineTestBase {
  protected:
   using G = GameManager;
   static constexpr float kFrame = 1.f / 60.f;
 
-  TutorialFixture() : dataDir_(NewDataDir()), engine_(Config(dataDir_)) {
-    G::ResetProfile();
-    G::ResetRun();
-    Device::Get().Reset();
-    MenuController::directStage = -1;
-    eng::Localization::Global().LoadDirectory(eng::Assets::ContentDir() / "lang");
-    eng::Localization::Global().SetLanguage("English");
-    eng::Time::SetTimeScale(1);
-    ServiceSettings s;
-    s.rewardedReadySeconds = 0.5f;
-    s.videoSeconds = 1;
-    s.interstitialLoadSeconds = 0.2f;
-    ServiceSettings::Override(s);
-  }
-  ~TutorialFixture() override {
-    ServiceSettings::Reload();
-    Device::Get().Reset();
-    eng::Time::SetTimeScale(1);
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-  }
-
-  static std::filesystem::path NewDataDir() {
-    static int counter = 0;
-    return std::filesystem::temp_directory_path() /
-           ("dh-tutorial-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  }
-  static eng::EngineConfig Config(const std::filesystem::path& dataDir) {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = kFrame;
-    c.seed = 3;
-    c.dataDir = dataDir;
-    return c;
+  TutorialFixture() : EngineTestBase(kFrame, 3) {
+    UseShippedTerms();
+    UseAdTimings();
   }
 
   // Loads a scene and runs its first frame.
@@ -114,6 +84,4 @@ class TutorialFixture : public ::testing::Test {
     return t && t->textHint ? t->textHint->DisplayedText() : "<none>";
   }
 
-  std::filesystem::path dataDir_;
-  eng::Engine engine_;
 };

@@ -11,27 +11,15 @@
 #include "game/battle/units/EnemyController.h"
 #include "game/battle/units/PetController.h"
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
-class BattleSceneEnemyTest : public ::testing::Test {
+class BattleSceneEnemyTest : public EngineTestBase {
  protected:
-  BattleSceneEnemyTest() : engine(Config()) {}
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.seed = 5;
-    c.dataDir = ::testing::TempDir() + "/battle-scene-enemies";
-    return c;
-  }
+  BattleSceneEnemyTest() : EngineTestBase(1.f / 60.f, 5) {}
   void SetUp() override {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
     GameManager::Tutorial = 10;  // past the guided first battle
-  }
-  void TearDown() override {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
   }
   template <class Pred> bool RunUntil(float seconds, Pred pred) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -47,7 +35,7 @@ class BattleSceneEnemyTest : public ::testing::Test {
     return nullptr;
   }
 
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
 };
 
 TEST_F(BattleSceneEnemyTest, EnemiesMarchOnTheHeroStrikeItAndTheBossDeathWins) {

@@ -13,13 +13,13 @@
 #include "game/battle/combat/GunTargetController.h"
 #include "game/battle/combat/ItemDrop.h"
 #include "game/battle/combat/CoinDrop.h"
-#include "tests/game/combat/BattleFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace {
 
 using eng::Vec2;
 
-class EnemyTest : public BattleFixture {
+class EnemyTest : public CombatFixture {
  protected:
   // Objects whose name is `name`, alive now.
   static int CountNamed(const std::string& name) {

@@ -10,13 +10,13 @@
 #include "engine/physics/Body.h"
 #include "game/battle/combat/BulletController.h"
 #include "game/battle/combat/GunTargetController.h"
-#include "tests/game/combat/BattleFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace {
 
 using eng::Vec2;
 
-class PetTest : public BattleFixture {
+class PetTest : public CombatFixture {
  protected:
   PetController& Pet(int id, int level, int tier, Vec2 at) {
     GameManager::idPet = id;

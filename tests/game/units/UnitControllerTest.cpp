@@ -10,13 +10,13 @@
 
 #include "engine/anim/SkeletonAnim.h"
 #include "game/battle/combat/GunTargetController.h"
-#include "tests/game/combat/BattleFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace {
 
 using eng::Vec2;
 
-class UnitTest : public BattleFixture {
+class UnitTest : public CombatFixture {
  protected:
   UnitController& Unit(Vec2 at) {
     eng::GameObject* o = eng::Assets::Instantiate("UIGamePlay/AllyUnit", at);

@@ -16,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "tests/game/combat/CombatStandIns.h"
+#include "tests/support/GameTestBase.h"
 
 // Hears the battle's events in order: "GetHit", "EnemyKiller", "MissionSystem:<id>", "MissionDaily:<id>",
 // "GetCoin:<amount>".
@@ -56,29 +57,16 @@ class BattleEar : public eng::Component {
   }
 };
 
-class BattleFixture : public ::testing::Test {
+class CombatFixture : public EngineTestBase {
  protected:
   static constexpr float kDt = 1.f / 60.f;
 
-  BattleFixture() : engine(Config()) {}
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.fixedFrameDt = kDt;
-    c.seed = 11;
-    return c;
-  }
+  CombatFixture() : EngineTestBase(kDt, 11) {}
 
   void SetUp() override {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
     HitJournal().clear();
     ground = &Floor("Ground", "Ground", {0, 0}, 60);
     ear = &eng::GameObject::Create("Ear").AddComponent<BattleEar>();
-  }
-  void TearDown() override {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
   }
 
   // A static slab whose top is at `top.y`, centred on `top.x`.
@@ -146,7 +134,7 @@ class BattleFixture : public ::testing::Test {
     return false;
   }
 
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
   eng::GameObject* ground = nullptr;
   BattleEar* ear = nullptr;
   RecordingAlly* hero = nullptr;
