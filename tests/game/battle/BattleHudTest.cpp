@@ -17,23 +17,13 @@
 #include "game/battle/MyHouse.h"
 #include "game/battle/UIGamePlay.h"
 #include "game/core/GameManager.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
-class BattleHudTest : public ::testing::Test {
+class BattleHudTest : public EngineTestBase {
  protected:
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.seed = 5;
-    c.dataDir = std::filesystem::temp_directory_path() / "battle-hud-test";
-    return c;
-  }
-  BattleHudTest() : engine(Config()) {
-    GameManager::ResetProfile();
-    GameManager::ResetRun();
-    GameManager::Tutorial = 20;
-  }
+  BattleHudTest() : EngineTestBase(1.f / 60.f, 5) { GameManager::Tutorial = 20; }
   void Enter(int stageNumber) {
     GameManager::stage = stageNumber - 1;
     eng::SceneManager::LoadScene("GamePlay");
@@ -49,7 +39,7 @@ class BattleHudTest : public ::testing::Test {
   }
   eng::Input& input() { return engine.Service<eng::Input>(); }
 
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
 };
 
 TEST_F(BattleHudTest, EveryButtonIsAFingerWideAndTakesItsOwnPress) {

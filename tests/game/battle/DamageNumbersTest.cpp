@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/DamageNumbers.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -15,14 +16,9 @@ struct Shown {
   int value;
 };
 
-class DamageNumbersTest : public ::testing::Test {
+class DamageNumbersTest : public EngineTestBase {
  protected:
-  static eng::EngineConfig Config() {
-    eng::EngineConfig c;
-    c.headless = true;
-    return c;
-  }
-  DamageNumbersTest() : engine(Config()) {
+  DamageNumbersTest() {
     numbers.make = [](const std::string& kind, eng::Vec2 at) {
       eng::GameObject& o = eng::GameObject::Create(kind);
       o.transform.SetPosition(at);
@@ -34,7 +30,7 @@ class DamageNumbersTest : public ::testing::Test {
         if (s.number == &n) s.value = total;
     };
   }
-  eng::Engine engine;
+  eng::Engine& engine = engine_;
   DamageNumbers numbers;
   std::vector<Shown> shown;
 };
