@@ -3,8 +3,10 @@
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/Engine.h"
 
+eng::SkeletonAnim* FinishAnim::FindSkeleton() const { return GetComponent<eng::SkeletonAnim>(); }
+
 void FinishAnim::OnStart() {
-  if (!skeleton) skeleton = GetComponent<eng::SkeletonAnim>();
+  if (!skeleton) skeleton = FindSkeleton();
   eng::SkeletonAnim* sk = skeleton.Get();
   if (!sk) return;
   eng::Ref<eng::GameObject> self(&gameObject());

@@ -14,6 +14,10 @@ class FinishAnim : public eng::Component {
   void OnStart() override;
   void OnDestroy() override;
 
+ protected:
+  // The skeleton to watch when the template set none.
+  virtual eng::SkeletonAnim* FindSkeleton() const;
+
  private:
   int listener_ = 0;
 };

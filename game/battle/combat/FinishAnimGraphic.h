@@ -1,20 +1,10 @@
 #pragma once
 // FinishAnim for an effect drawn on an interface canvas: removes the effect's object when the animation of
 // its skeleton (usually on a child element) ends.
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/battle/combat/FinishAnim.h"
 
-namespace eng {
-class SkeletonAnim;
-}
-
-class FinishAnimGraphic : public eng::Component {
- public:
-  eng::Ref<eng::SkeletonAnim> skeleton;  // set with the template; the first one at or below this object when unset
-
-  void OnStart() override;
-  void OnDestroy() override;
-
- private:
-  int listener_ = 0;
+class FinishAnimGraphic : public FinishAnim {
+ protected:
+  // The first skeleton at or below this object.
+  eng::SkeletonAnim* FindSkeleton() const override;
 };

@@ -126,18 +126,10 @@ void EffectPlayerController::LoadBulletStraight(const std::string& name, eng::Ve
   if (!UseBullet()) return;
   checkSoundGun();
   const float s = isright ? 1.f : -1.f;
-
-  eng::Vec2 flashAt = Own() + eng::Vec2{(pos.x - kMuzzleBehind) * s, pos.y};
-  if (eng::GameObject* flash = eng::Assets::Instantiate("BulletPlayer/Eff_Gun_" + name, flashAt)) {
-    flash->SetParent(&gameObject(), true);
-    flash->transform.SetLocalScale({s, 1});
-  }
-
-  if (eng::GameObject* shot = eng::Assets::Instantiate("BulletPlayer/" + name, Own() + Mirrored(pos, isright))) {
-    if (auto* body = shot->GetComponent<eng::Body>()) body->AddForce({s * force, 0});
-    if (auto* bullet = shot->GetComponent<BulletController>()) bullet->damageBl = damageBullet;
+  if (eng::GameObject* flash = MuzzleFlash(name, pos, s)) flash->transform.SetLocalScale({s, 1});
+  if (eng::GameObject* shot = Shot(name, pos, isright, false)) {
+    Push(*shot, {s * force, 0});
     shot->transform.SetLocalScale({s, 1});
-    eng::Destroy(*shot, kShotLifetime);
   }
   SpendBullet();
 }
@@ -146,12 +138,7 @@ void EffectPlayerController::LoadBulletLaserStraight(const std::string& name, en
                                                      bool isright) {
   if (!UseBullet()) return;
   checkSoundGun();
-  const float s = isright ? 1.f : -1.f;
-  if (eng::GameObject* beam = eng::Assets::Instantiate("BulletPlayer/" + name, Own() + Mirrored(pos, isright))) {
-    beam->SetParent(&gameObject(), true);
-    beam->transform.SetLocalScale({s, 1});
-    eng::Destroy(*beam, kShotLifetime);
-  }
+  if (eng::GameObject* beam = Shot(name, pos, isright, true)) beam->transform.SetLocalScale({isright ? 1.f : -1.f, 1});
   SpendBullet();
 }
 
@@ -160,17 +147,10 @@ void EffectPlayerController::LoadBulletUp(const std::string& name, eng::Vec2 pos
   checkSoundGun();
   const float s = isright ? 1.f : -1.f;
   const float angle = std::atan2(kUpSlope, s) * kRadToDeg;
-
-  eng::Vec2 flashAt = Own() + eng::Vec2{(pos.x - kMuzzleBehind) * s, pos.y};
-  if (eng::GameObject* flash = eng::Assets::Instantiate("BulletPlayer/Eff_Gun_" + name, flashAt)) {
-    flash->SetParent(&gameObject(), true);
-    flash->transform.SetRotation(angle);
-  }
-  if (eng::GameObject* shot = eng::Assets::Instantiate("BulletPlayer/" + name, Own() + Mirrored(pos, isright))) {
+  if (eng::GameObject* flash = MuzzleFlash(name, pos, s)) flash->transform.SetRotation(angle);
+  if (eng::GameObject* shot = Shot(name, pos, isright, false)) {
     shot->transform.SetRotation(angle);
-    if (auto* body = shot->GetComponent<eng::Body>()) body->AddForce(eng::Vec2{s, kUpSlope} * force);
-    if (auto* bullet = shot->GetComponent<BulletController>()) bullet->damageBl = damageBullet;
-    eng::Destroy(*shot, kShotLifetime);
+    Push(*shot, eng::Vec2{s, kUpSlope} * force);
   }
   SpendBullet();
 }
@@ -179,13 +159,29 @@ void EffectPlayerController::LoadBulletLaserUp(const std::string& name, eng::Vec
                                                bool isright) {
   if (!UseBullet()) return;
   checkSoundGun();
-  const float s = isright ? 1.f : -1.f;
-  if (eng::GameObject* beam = eng::Assets::Instantiate("BulletPlayer/" + name, Own() + Mirrored(pos, isright))) {
-    beam->SetParent(&gameObject(), true);
-    beam->transform.SetRotation(std::atan2(kUpSlope, s) * kRadToDeg);
-    eng::Destroy(*beam, kShotLifetime);
-  }
+  if (eng::GameObject* beam = Shot(name, pos, isright, true))
+    beam->transform.SetRotation(std::atan2(kUpSlope, isright ? 1.f : -1.f) * kRadToDeg);
   SpendBullet();
+}
+
+eng::GameObject* EffectPlayerController::MuzzleFlash(const std::string& name, eng::Vec2 pos, float facing) {
+  eng::Vec2 at = Own() + eng::Vec2{(pos.x - kMuzzleBehind) * facing, pos.y};
+  eng::GameObject* flash = eng::Assets::Instantiate("BulletPlayer/Eff_Gun_" + name, at);
+  if (flash) flash->SetParent(&gameObject(), true);
+  return flash;
+}
+
+eng::GameObject* EffectPlayerController::Shot(const std::string& name, eng::Vec2 pos, bool isright, bool onHero) {
+  eng::GameObject* shot = eng::Assets::Instantiate("BulletPlayer/" + name, Own() + Mirrored(pos, isright));
+  if (!shot) return nullptr;
+  if (onHero) shot->SetParent(&gameObject(), true);
+  eng::Destroy(*shot, kShotLifetime);
+  return shot;
+}
+
+void EffectPlayerController::Push(eng::GameObject& shot, eng::Vec2 force) const {
+  if (auto* body = shot.GetComponent<eng::Body>()) body->AddForce(force);
+  if (auto* bullet = shot.GetComponent<BulletController>()) bullet->damageBl = damageBullet;
 }
 
 void EffectPlayerController::LoadSkill(int damage, const std::string& name, eng::Vec2 pos, bool isright,

@@ -63,6 +63,11 @@ class EffectPlayerController : public eng::Component {
   eng::Vec2 Own() const;
   static eng::Vec2 Mirrored(eng::Vec2 pos, bool isright) { return {isright ? pos.x : -pos.x, pos.y}; }
   bool UseBullet();  // false (with the error click) when the magazine is empty
+  // The muzzle flash a little behind the shot, on the hero; nullptr without its template.
+  eng::GameObject* MuzzleFlash(const std::string& name, eng::Vec2 pos, float facing);
+  // A shot or beam at the mirrored offset, gone after its lifetime; a beam rides with the hero.
+  eng::GameObject* Shot(const std::string& name, eng::Vec2 pos, bool isright, bool onHero);
+  void Push(eng::GameObject& shot, eng::Vec2 force) const;  // and hand it the gun's damage
   void SpendBullet();
   bool Powered() const;
 };
