@@ -26,7 +26,7 @@ using eng::Vec2;
 // stands on and moves there softly, so jumps do not rock the picture.
 constexpr float kCameraSize = 5.4f;
 const eng::Rect kFieldRoom{-10, -4.4f, 30, 13.4f};
-constexpr Vec2 kCameraLook{0, 2.4f};  // the view centre sits above the hero's feet: the ground shows low on screen
+constexpr Vec2 kCameraLook{0, 2.7f};  // the view centre sits above the hero's feet: the ground shows low on screen
 constexpr float kCameraSmooth = 0.15f;
 constexpr float kCameraSmoothY = 0.35f;
 const eng::Color kCameraBackground = eng::Color::Hex(0x1b2430);

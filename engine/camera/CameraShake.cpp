@@ -16,6 +16,7 @@ CameraShake::CameraShake()
           {"Hit", 0.5f, 0.35f, 22, {1, 1}, true},        // 0: a big blow
           {"Bump", 0.3f, 0.15f, 28, {1, 1}, true},       // 1: a heavy landing
           {"Rumble", 1.0f, 0.08f, 18, {1, 0.5f}, false}, // 2: a steady tremor
+          {"Jolt", 0.2f, 0.07f, 30, {1, 0.6f}, true},    // 3: a heavy hit landing
       } {}
 
 bool CameraShake::Play(int index) {

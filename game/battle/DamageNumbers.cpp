@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace {
 constexpr int kSlots = 4;              // a fifth number goes back to the first place (the first is gone by then)
-constexpr float kStepUp = 0.32f;       // world units between stacked numbers
-constexpr float kStepAside = 0.35f;
+constexpr float kStepUp = 0.45f;       // world units between stacked numbers: a line of text
+constexpr float kStepAside = 0.6f;     // about half a number's width
 }  // namespace
 
 eng::Vec2 DamageNumbers::StackOffset(int slot) {
@@ -27,10 +28,10 @@ void DamageNumbers::Hit(const eng::GameObject& unit, const std::string& kind, en
       if (merge) merge(*e.number.Get(), e.total);
       return;
     }
-  // The lowest slot no number over this unit holds now.
+  // The lowest slot no number near this place holds now.
+  auto near = [&at](const Entry& e) { return std::fabs(e.place.x - at.x) < kNear && std::fabs(e.place.y - at.y) < kNear; };
   int slot = 0;
-  while (std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& e) { return e.unit.Get() == &unit && e.slot == slot; }) &&
+  while (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return near(e) && e.slot == slot; }) &&
          slot < kSlots - 1)
     ++slot;
   eng::GameObject* number = make ? make(kind, at + StackOffset(slot)) : nullptr;
@@ -43,5 +44,6 @@ void DamageNumbers::Hit(const eng::GameObject& unit, const std::string& kind, en
   e.at = now;
   e.total = damage;
   e.slot = slot;
+  e.place = at;
   entries_.push_back(std::move(e));
 }

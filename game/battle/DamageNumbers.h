@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the floating damage numbers readable in a flurry of hits. Hits of one kind on the same unit within a
 // short window add into the number that window began with (it shows the total and pops again), and a new
-// number over a unit that still shows others starts higher and to the side of them, so numbers never sit
-// on top of each other.
+// number where others are still up (over the same unit or a crowd standing together) starts higher and to
+// the side of them, so numbers never sit on top of each other.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 
 class DamageNumbers {
  public:
-  static constexpr double kMergeWindow = 0.3;  // seconds after a number appears in which hits add into it
+  static constexpr double kMergeWindow = 0.5;  // seconds after a number appears in which hits add into it
   static constexpr double kLife = 0.9;         // how long a number stays up (its rise and fade)
 
   // Creates a number of `kind` (a template path) at a world point; nullptr when it could not.
@@ -21,6 +21,8 @@ class DamageNumbers {
   // Starts a new number with its first value / shows a merged total on a number already up.
   std::function<void(eng::GameObject& number, int value)> show;
   std::function<void(eng::GameObject& number, int total)> merge;
+
+  static constexpr float kNear = 0.9f;  // world units: numbers this close to each other's places stack
 
   // A hit of `damage` on `unit`, whose number would stand at `at`, at game time `now`.
   void Hit(const eng::GameObject& unit, const std::string& kind, eng::Vec2 at, int damage, double now);
@@ -36,6 +38,7 @@ class DamageNumbers {
     double at = 0;
     int total = 0;
     int slot = 0;
+    eng::Vec2 place;  // where it would have stood unstacked
   };
   std::vector<Entry> entries_;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleRecord.h"
+#include "game/battle/HitStop.h"
 #include "game/battle/MyHouse.h"
 #include "game/battle/SpawnEnemy.h"
 #include "game/battle/TutorialOverlay.h"
@@ -48,6 +49,9 @@ constexpr float kZoomCloseUp = 2.f / 3, kZoomTime = 2;
 constexpr float kEndTimeScale = 0.5f;
 constexpr float kOutcomeDelay = 2;        // game seconds from the end to the outcome screen
 constexpr float kStopGameDelay = 0.5f;    // tutorial: from the first jump to the double-jump pointer
+constexpr float kHeavyHold = 0.07f;        // real seconds of hit-stop on a heavy blow (about four frames)
+constexpr float kSpecialHitHold = 0.12f;   // ... on the special attack's finishing blow
+constexpr float kHeavyOnHero = 0.1f;       // a hit on the hero is heavy from this share of its health
 constexpr float kBannerTime = 2.5f;       // game seconds an objective banner stays up
 constexpr float kBaseFallingShare = 0.3f;  // the player's base "is falling" from this share of its health
 eng::Vec2 kPetOffset{-1, 0.5f};
@@ -254,15 +258,34 @@ void UIGamePlay::Update() {
 
 void UIGamePlay::GetHit(const EventParam& param) {
   ShowDamage(param.data2.ToBool() ? textBloodEnemiesCrit : textBloodEnemies, param);
+  if (HeroInSkill()) HeavyHit(kHeavyHold);  // a skill's strikes land with weight
 }
 
-void UIGamePlay::GetHitEnemy(const EventParam& param) { ShowDamage(textBlood, param); }
+void UIGamePlay::GetHitEnemy(const EventParam& param) {
+  ShowDamage(textBlood, param);
+  // A blow that takes a tenth of the hero's health (a boss's) lands with weight.
+  HeroPort* hero = HeroControls();
+  float full = hero ? hero->HealthMax() : 0.f;
+  if (full > 0 && static_cast<float>(param.data3.ToInt()) >= kHeavyOnHero * full) HeavyHit(kHeavyHold);
+}
+
+bool UIGamePlay::HeroInSkill() const {
+  HeroPort* hero = HeroControls();
+  return hero && hero->InSkill();
+}
+
+void UIGamePlay::HeavyHit(float holdSeconds) {
+  HitStop* stop = GetComponent<HitStop>();
+  if (!stop) stop = &gameObject().AddComponent<HitStop>();
+  if (stop->Trigger(holdSeconds)) ShakeCamera(kJoltShake);
+}
 
 void UIGamePlay::ShowDamage(const std::string& templ, const EventParam& param) {
   eng::GameObject* unit = param.data.AsObject();
   if (!unit || templ.empty()) return;
-  eng::Vec2 at = unit->transform.Position() +
-                 eng::Vec2{eng::Random::Range(-0.2f, 0.2f), eng::Random::Range(1.4f, 1.8f)};
+  // A little scatter, kept small next to the stacking steps so that it does not undo them.
+  float dx = eng::Random::Range(-0.2f, 0.2f), dy = eng::Random::Range(1.4f, 1.8f);
+  eng::Vec2 at = unit->transform.Position() + eng::Vec2{dx * 0.5f, 1.6f + (dy - 1.6f) * 0.5f};
   numbers_.Hit(*unit, templ, at, param.data3.ToInt(), eng::Time::Now());
 }
 
@@ -338,6 +361,7 @@ eng::Routine UIGamePlay::EndStop() {
   if (eng::GameObject* bar = _skillUI.Get())
     if (auto* skills = bar->GetComponent<SkillBarPort>()) skills->CooldownSummonMaster();
   GameManager::isStop = false;
+  HeavyHit(kSpecialHitHold);
   // Every enemy listed now, including those released during the hold; the list may change under the hits.
   std::vector<eng::Ref<eng::GameObject>> targets = GameManager::AllEnemies;
   for (auto& e : targets)

@@ -125,6 +125,9 @@ class UIGamePlay : public eng::Component, public BattleDriverPort {
   // Shows the localised term in the objective banner for a few seconds (not once the battle is decided).
   void ShowObjectiveBanner(const std::string& term);
   void ShakeCamera(int idPreset);
+  // A heavy blow: a few frames of hit-stop and a light shake (both skipped when the battle is not in play).
+  void HeavyHit(float holdSeconds);
+  static constexpr int kJoltShake = 3;  // the light shake preset of heavy hits
   void SetChild(eng::GameObject& child);
   void SetChildEffSummon(eng::GameObject& child);
   void ContinueFailAds();
@@ -173,6 +176,7 @@ class UIGamePlay : public eng::Component, public BattleDriverPort {
   void GetHit(const EventParam& param);
   void GetHitEnemy(const EventParam& param);
   void GetCoin(const EventParam& param);
+  bool HeroInSkill() const;
   void ShowDamage(const std::string& templ, const EventParam& param);
   void ShowItemTexts();
   void ShowBanner(int sprite);

@@ -67,10 +67,10 @@ constexpr Spot kAmmo{{-150, 300}, {210, 30}};
 constexpr Spot kPause{{-62, -62}, {kBtn, kBtn}};
 constexpr Spot kBooster{{-178, -62}, {kBtn, kBtn}};
 constexpr Spot kIconHero{{52, -52}, {84, 84}};
-constexpr float kItemX = 330, kItemStep = 116, kItemY = 62;  // support items, lower left, after the joystick
+constexpr float kItemX = 316, kItemStep = 116, kItemY = 62;  // support items, lower left, after the joystick
 constexpr Vec2 kCornerSize{520, 380};  // every corner group; the closing slide moves it by this much
-constexpr Vec2 kJoystickCentre{150, 150};
-constexpr float kJoystickSize = 210;
+constexpr Vec2 kJoystickCentre{140, 122};
+constexpr float kJoystickSize = 200;
 // How opaque the controls are drawn: the field shows through them.
 constexpr float kControlsAlpha = 0.6f;
 

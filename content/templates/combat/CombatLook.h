@@ -81,11 +81,11 @@ struct NumberRow {
   float fontSize;  // canvas units; the number's canvas is 0.01 m per unit
 };
 inline constexpr std::array<NumberRow, 3> kNumbers = {{
-    {"UIGamePlay/textBloodEnemies", Color::Hex(0xffffff), 34},      // damage an enemy takes
-    {"UIGamePlay/textBloodEnemiesCrit", Color::Hex(0xffa020), 46},  // ... from a critical hit
-    {"UIGamePlay/textBlood", Color::Hex(0xff4040), 36},             // damage the hero takes
+    {"UIGamePlay/textBloodEnemies", Color::Hex(0xffffff), 44},      // damage an enemy takes
+    {"UIGamePlay/textBloodEnemiesCrit", Color::Hex(0xffa020), 58},  // ... from a critical hit
+    {"UIGamePlay/textBlood", Color::Hex(0xff4040), 46},             // damage the hero takes
 }};
-inline constexpr Vec2 kNumberBox{220, 70};
+inline constexpr Vec2 kNumberBox{260, 80};
 inline constexpr float kNumberScale = 0.01f;
 
 }  // namespace CombatLook

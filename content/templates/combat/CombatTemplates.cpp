@@ -96,6 +96,14 @@ void BuildNumber(eng::GameObject& root, const NumberRow& row) {
   eng::Canvas& canvas = canvasObj.AddComponent<eng::Canvas>();
   canvas.renderMode = eng::Canvas::Mode::WorldSpace;
   canvas.sortingOrder = CombatArt::kNumber;
+  eng::GameObject& back = eng::GameObject::CreateUi("textShadow", &canvasObj);
+  back.rect.Stretch();
+  back.rect.anchoredPosition = {3, -3};
+  eng::Text& shadow = back.AddComponent<eng::Text>();
+  shadow.SetColor(Color::Hex(0x141a21, 0.7f));
+  shadow.layout.fontSize = row.fontSize;
+  shadow.layout.bold = true;
+  shadow.layout.wrap = false;
   eng::GameObject& label = eng::GameObject::CreateUi("textMeshBlood", &canvasObj);
   label.rect.Stretch();
   eng::Text& text = label.AddComponent<eng::Text>();
@@ -103,7 +111,9 @@ void BuildNumber(eng::GameObject& root, const NumberRow& row) {
   text.layout.fontSize = row.fontSize;
   text.layout.bold = true;
   text.layout.wrap = false;
-  root.AddComponent<TextBlood>().textMeshBlood = text;
+  TextBlood& blood = root.AddComponent<TextBlood>();
+  blood.textMeshBlood = text;
+  blood.textShadow = shadow;
 }
 
 struct Registrar {

@@ -12,6 +12,7 @@ class TextBlood : public eng::Component, public DamageNumberPort {
  public:
   // ---- set with the template ----
   eng::Ref<eng::Text> textMeshBlood;
+  eng::Ref<eng::Text> textShadow;  // optional: a dark copy behind the number, so it reads over a bright sky
 
   // Shows "-" + blood and starts the pop, rise and fade.
   void SetValue(int blood) override;
@@ -24,7 +25,9 @@ class TextBlood : public eng::Component, public DamageNumberPort {
 
  private:
   void AfterScale();
+  void ShowText(int value);
 
   eng::Ref<eng::GameObject> _trans;
   int value_ = 0;
+  float shadowAlpha_ = 1;
 };

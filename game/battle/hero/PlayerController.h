@@ -68,6 +68,8 @@ class PlayerController : public eng::Component, public AllyHitReceiver, public H
   void changePlayerSDAGun(int _idGun) override;
   bool checkHp() const override;
   float Health() const override { return currentHealth; }
+  float HealthMax() const override { return healthMax; }
+  bool InSkill() const override { return IsInSkill(); }
   float MaxClamp() const override { return maxClamp; }
   void SetMaxClamp(float x) override { maxClamp = x; }
   void Press(Button button) override;

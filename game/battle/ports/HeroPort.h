@@ -10,6 +10,8 @@ class HeroPort {
   virtual void BuffMana() = 0;
   virtual bool checkHp() const = 0;  // at least 20 % health left
   virtual float Health() const = 0;  // current health, for reports
+  virtual float HealthMax() const = 0;
+  virtual bool InSkill() const = 0;  // a skill's strikes are landing now
   virtual void changePlayerSDASword(int id) = 0;
   virtual void changePlayerSDAGun(int id) = 0;
   virtual float MaxClamp() const = 0;  // right limit of the hero's walk

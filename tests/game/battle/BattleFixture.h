@@ -84,6 +84,9 @@ class FakeHero : public eng::Component, public AllyHitReceiver, public HeroPort 
   void BuffMana() override { Note("BuffMana"); }
   bool checkHp() const override { return currentHealth / healthMax >= 0.2f; }
   float Health() const override { return currentHealth; }
+  float HealthMax() const override { return healthMax; }
+  bool InSkill() const override { return inSkill; }
+  bool inSkill = false;
   void changePlayerSDASword(int id) override { Note("Sword " + std::to_string(id)); }
   void changePlayerSDAGun(int id) override { Note("Gun " + std::to_string(id)); }
   float MaxClamp() const override { return 16.5f; }

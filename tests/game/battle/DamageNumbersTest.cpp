@@ -37,38 +37,42 @@ class DamageNumbersTest : public EngineTestBase {
 
 TEST_F(DamageNumbersTest, QuickHitsOnOneUnitAddUpAndLaterOnesStackAside) {
   eng::GameObject& goblin = eng::GameObject::Create("goblin");
-  eng::GameObject& orc = eng::GameObject::Create("orc");
-  const eng::Vec2 over{0, 1.6f};
+  eng::GameObject& imp = eng::GameObject::Create("imp");  // in the goblin's crowd
+  eng::GameObject& orc = eng::GameObject::Create("orc");  // far away
+  const eng::Vec2 over{0, 1.6f}, overOrc{4, 1.6f};
   struct Hit {
     eng::GameObject* unit;
     const char* kind;
+    eng::Vec2 place;
     double at;
     int damage;
   };
   const Hit hits[] = {
-      {&goblin, "normal", 0.00, 115},
-      {&goblin, "normal", 0.10, 118},  // within the window: into the first number
-      {&goblin, "normal", 0.25, 106},
-      {&goblin, "crit", 0.26, 300},    // a critical hit keeps its own look: a second number
-      {&orc, "normal", 0.27, 50},      // another unit: its own place
-      {&goblin, "normal", 0.50, 90},   // after the window: a third number over the goblin
+      {&goblin, "normal", over, 0.00, 115},
+      {&goblin, "normal", over, 0.10, 118},  // within the window: into the first number
+      {&goblin, "normal", over, 0.25, 106},
+      {&goblin, "crit", over, 0.26, 300},     // a critical hit keeps its own look: a second number
+      {&orc, "normal", overOrc, 0.27, 50},    // elsewhere: its own first place
+      {&goblin, "normal", over, 0.55, 90},    // after the window: a third number over the goblin
+      {&imp, "normal", over + eng::Vec2{0.3f, 0}, 0.56, 7},  // a neighbour's number stacks with them
   };
-  for (const Hit& h : hits) numbers.Hit(*h.unit, h.kind, over, h.damage, h.at);
-  ASSERT_EQ(shown.size(), 4u);
+  for (const Hit& h : hits) numbers.Hit(*h.unit, h.kind, h.place, h.damage, h.at);
+  ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[0].value, 115 + 118 + 106);
   EXPECT_EQ(shown[1].value, 300);
   EXPECT_EQ(shown[2].value, 50);
   EXPECT_EQ(shown[3].value, 90);
   EXPECT_EQ(shown[0].at, over);
-  EXPECT_EQ(shown[2].at, over);  // the orc's first number stands in the first place
-  // The goblin's later numbers stand above and to either side of the first.
+  EXPECT_EQ(shown[2].at, overOrc);
+  // The later numbers of the crowd stand above and to either side of the first, each in its own place.
   EXPECT_GT(shown[1].at.y, shown[0].at.y);
   EXPECT_GT(shown[3].at.y, shown[1].at.y);
+  EXPECT_GT(shown[4].at.y, shown[3].at.y);
   EXPECT_LT((shown[1].at.x - over.x) * (shown[3].at.x - over.x), 0);
   // Once the first number is gone its place is free again.
   eng::Destroy(shown[0].number);
   engine.StepFrames(1);
-  numbers.Hit(goblin, "normal", over, 10, 0.85);
+  numbers.Hit(goblin, "normal", over, 10, 1.1);
   EXPECT_EQ(shown.back().at, over);
 }
 

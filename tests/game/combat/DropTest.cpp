@@ -127,4 +127,24 @@ TEST_F(DropTest, DamageNumbersReadMinusTheDamageAndLiveNineTenths) {
   }
 }
 
+TEST_F(DropTest, AMergedNumberShowsTheTotalAndRisesAnewFromWhereItIs) {
+  eng::GameObject* number = eng::Assets::Instantiate("UIGamePlay/textBloodEnemies", Vec2{1, 2});
+  ASSERT_NE(number, nullptr);
+  eng::Ref<eng::GameObject> r(number);
+  TextBlood* blood = number->GetComponent<TextBlood>();
+  blood->SetValue(115);
+  engine.StepSeconds(0.7f);  // rising and about to fade
+  eng::Text* text = blood->textMeshBlood.Get();
+  float risen = r->transform.Position().y;
+  blood->Merge(233);
+  EXPECT_EQ(text->GetText(), "-233");
+  EXPECT_EQ(blood->Value(), 233);
+  EXPECT_FLOAT_EQ(text->Color().a, 1);
+  engine.StepSeconds(0.5f);  // past the first number's end: the old tweens no longer remove it
+  ASSERT_TRUE(Alive(r));
+  EXPECT_GT(r->transform.Position().y, risen);
+  engine.StepSeconds(0.3f);
+  EXPECT_FALSE(Alive(r));
+}
+
 }  // namespace
