@@ -5,7 +5,8 @@
 //  - boot to the first title frame drawn (the title screen's art is rasterised on that first draw).
 // With --profile-frames N it draws the battle frame N times for a profiler. With --gallery DIR the program
 // renders the review sheets instead (scripts/gallery runs it): a contact sheet per skeleton (every animation at
-// six moments), the hero skins, every catalogued icon and every background.
+// six moments), the hero skins, every catalogued icon, the sprite effects (shots, flashes, drops) and every
+// background.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -295,12 +297,39 @@ void World(eng::Engine& engine, const std::filesystem::path& file) {
   ClearScene(engine);
 }
 
+// The effects built as sprites (shots, flashes, drops), each template placed in the world as the game spawns it.
+void Effects(eng::Engine& engine, const std::filesystem::path& file) {
+  MakeCamera(4.5f);  // 80 canvas units per world unit, the world's origin in the middle
+  eng::GameObject& c = Canvas();
+  const std::vector<std::string> templates = {
+      "BulletPlayer/BulletGun1_0", "BulletPlayer/BulletGun2_1", "BulletPlayer/BulletGun3_2", "BulletPlayer/BulletGun1_3",
+      "BulletPlayer/Eff_Gun_BulletGun1_0", "BulletPlayer/Eff_Gun_BulletGun3_2", "BulletPlayer/BulletGun4",
+      "BulletPlayer/BulletGun5", "BulletOther/Bullet_Enemy2", "BulletOther/Bullet_Enemy8", "BulletOther/Bullet_Boss12",
+      "BulletOther/Bullet_Boss14", "BulletOther/Bullet_Boss15", "BulletOther/BulletPet1", "BulletOther/BulletPet2",
+      "BulletOther/BulletPet5", "UIGamePlay/BulletSpecial", "UIGamePlay/EffHitHero", "UIGamePlay/EffItemDrop",
+      "UIGamePlay/Coin"};
+  for (size_t i = 0; i < templates.size(); ++i) {
+    const float col = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+    const eng::Vec2 at{-6.5f + 4 * col, 3.2f - 1.6f * row};
+    const bool laser = templates[i].find("BulletGun4") != std::string::npos ||
+                       templates[i].find("BulletGun5") != std::string::npos;
+    if (eng::GameObject* o = eng::Assets::Instantiate(templates[i], laser ? at - eng::Vec2{1.4f, 0} : at)) {
+      if (laser) o->transform.SetLocalScale({0.45f, 1});  // the beam runs far: shown shortened
+      if (auto* body = o->GetComponent<eng::Body>()) body->SetGravityScale(0);
+    }
+    Caption(c, templates[i], {40 + 320 * col, 360 + 80 * (at.y - 0.75f), 240, 18}, 13);
+  }
+  Shoot(engine, file);
+  ClearScene(engine);
+}
+
 int Gallery(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   eng::Log::SetMinLevel(eng::LogLevel::Warning);
   eng::Engine engine(Headless());
   engine.Service<eng::Renderer>().OpenOffscreen(1280, 720);
   Icons(engine, dir / "icons.png");
+  Effects(engine, dir / "effects.png");
   World(engine, dir / "world.png");
   for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::ContentDir() / "skeletons")) {
     std::string name = entry.path().stem().string();

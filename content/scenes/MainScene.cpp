@@ -43,18 +43,20 @@ const Look kLook;
 struct Pack {
   const char* term;
   Color color;
+  const char* icon;
 };
 const std::array<Pack, 5> kPacks = {{
-    {"UIText/Main_Pack_0", Color::Hex(0x1f8fa8)},  // diamonds
-    {"UIText/Main_Pack_1", Color::Hex(0xc8921f)},  // gold
-    {"UIText/Main_Pack_2", Color::Hex(0xc0392b)},  // health
-    {"UIText/Main_Pack_3", Color::Hex(0x6d4fb0)},  // units
-    {"UIText/Main_Pack_4", Color::Hex(0x2f9e44)},  // the third hero
+    {"UIText/Main_Pack_0", Color::Hex(0x1f8fa8), "UIMain/icon_gem"},            // diamonds
+    {"UIText/Main_Pack_1", Color::Hex(0xc8921f), "UIMain/icon_coin"},           // gold
+    {"UIText/Main_Pack_2", Color::Hex(0xc0392b), "UIMain/icon_potion_hp"},      // health
+    {"UIText/Main_Pack_3", Color::Hex(0x6d4fb0), "UIMain/icon_ally"},           // units
+    {"UIText/Main_Pack_4", Color::Hex(0x2f9e44), "UIMain/portrait_hero_2"},     // the third hero
 }};
 
-eng::GameObject& Button(eng::GameObject& parent, const std::string& name, const std::string& term, Vec2 at, Vec2 size,
-                        Color color, std::function<void()> onClick) {
-  return UiKit::Button(parent, name, term, at, size, color, std::move(onClick)).gameObject();
+// Every hub button shows its picture beside its caption.
+eng::GameObject& Button(eng::GameObject& parent, const std::string& name, const std::string& term, const char* icon,
+                        Vec2 at, Vec2 size, Color color, std::function<void()> onClick) {
+  return UiKit::IconButton(parent, name, term, icon, at, size, color, std::move(onClick)).gameObject();
 }
 
 // The castle courtyard under the heroes' banners.
@@ -100,7 +102,7 @@ void Build(eng::Scene&) {
   hub.textGem = eng::Ref<eng::Text>(&MetaArt::Counter(root, "textGem", MetaArt::kIconGem, {-230, 318}, "btnAddShopGem",
                                                       Call(hub, &MainController::OnclickAddShopGem)));
   for (size_t i = 0; i < kPacks.size(); ++i) {
-    eng::GameObject& pack = Button(root, "btnAllPack" + std::to_string(i), kPacks[i].term,
+    eng::GameObject& pack = Button(root, "btnAllPack" + std::to_string(i), kPacks[i].term, kPacks[i].icon,
                                    {kLook.packX0 + kLook.packGap * static_cast<float>(i), kLook.packY},
                                    kLook.packButton, kPacks[i].color,
                                    Call(hub, &MainController::OnclickPack, static_cast<int>(i)));
@@ -111,38 +113,38 @@ void Build(eng::Scene&) {
   BuildCarousel(root);
 
   // Economy screens down the sides.
-  auto side = [&](const std::string& name, const std::string& term, float x, size_t row, Color color,
+  auto side = [&](const std::string& name, const std::string& term, const char* icon, float x, size_t row, Color color,
                   std::function<void()> onClick) -> eng::GameObject& {
-    return Button(root, name, term, {x, kLook.sideY[row]}, kLook.sideButton, color, std::move(onClick));
+    return Button(root, name, term, icon, {x, kLook.sideY[row]}, kLook.sideButton, color, std::move(onClick));
   };
-  eng::GameObject& quest = side("btnQuest", "UIText/Main_Quest", kLook.leftX, 0, Color::Hex(0x8a5a2b),
+  eng::GameObject& quest = side("btnQuest", "UIText/Main_Quest", "UIMain/icon_quest", kLook.leftX, 0, Color::Hex(0x8a5a2b),
                                 Call(hub, &MainController::OnclickQuest));
   hub.pointRed = eng::Ref<eng::GameObject>(&MetaArt::RedPoint(quest, "pointRed", {66, 30}));
-  side("btnEvent", "UIText/Main_Event", kLook.leftX, 1, Color::Hex(0xb0413e), Call(hub, &MainController::OnclickEvent));
-  hub.btnGift = eng::Ref<eng::GameObject>(&side("btnGift", "UIText/Main_Gift", kLook.leftX, 2, kPalette.video,
+  side("btnEvent", "UIText/Main_Event", "UIMain/icon_event", kLook.leftX, 1, Color::Hex(0xb0413e), Call(hub, &MainController::OnclickEvent));
+  hub.btnGift = eng::Ref<eng::GameObject>(&side("btnGift", "UIText/Main_Gift", "UIMain/icon_gift", kLook.leftX, 2, kPalette.video,
                                                 Call(hub, &MainController::OnclickGift)));
-  side("btnRate", "UIText/Main_Rate", kLook.leftX, 3, Color::Hex(0x3e6db0), Call(hub, &MainController::OnclickRate));
-  side("btnGiftCode", "UIText/Main_GiftCode", kLook.leftX, 4, Color::Hex(0x4566d6),
+  side("btnRate", "UIText/Main_Rate", "UIMain/icon_star_on", kLook.leftX, 3, Color::Hex(0x3e6db0), Call(hub, &MainController::OnclickRate));
+  side("btnGiftCode", "UIText/Main_GiftCode", "UIMain/icon_giftcode", kLook.leftX, 4, Color::Hex(0x4566d6),
        Call(hub, &MainController::OnclickGiftCode));
-  side("btnShop", "UIText/Main_Shop", kLook.rightX, 0, Color::Hex(0x1f8fa8), Call(hub, &MainController::OnclickShop));
-  side("btnShopPiece", "UIText/Main_ShopPiece", kLook.rightX, 1, Color::Hex(0x5c6b7a),
+  side("btnShop", "UIText/Main_Shop", "UIMain/icon_shop", kLook.rightX, 0, Color::Hex(0x1f8fa8), Call(hub, &MainController::OnclickShop));
+  side("btnShopPiece", "UIText/Main_ShopPiece", "UIMain/icon_piece_shop", kLook.rightX, 1, Color::Hex(0x5c6b7a),
        Call(hub, &MainController::OnclickShopPiece));
-  side("btnPet", "UIText/Main_Pet", kLook.rightX, 2, Color::Hex(0x7bbf4e), Call(hub, &MainController::OnclickPet));
-  side("btnSetting", "UIText/Main_Setting", kLook.rightX, 3, Color::Hex(0x4a5a6b),
+  side("btnPet", "UIText/Main_Pet", "UIMain/icon_pet", kLook.rightX, 2, Color::Hex(0x7bbf4e), Call(hub, &MainController::OnclickPet));
+  side("btnSetting", "UIText/Main_Setting", "UIMain/icon_settings", kLook.rightX, 3, Color::Hex(0x4a5a6b),
        Call(hub, &MainController::OnclickSetting));
 
   // Upgrade buttons and the way into the map along the bottom.
   eng::GameObject& pointBtn = UiKit::Element(root, "pointBtn", kLook.pointBtnAt, {700, 110});
   hub.pointBtn = eng::Ref<eng::GameObject>(&pointBtn);
-  hub.btnHero = eng::Ref<eng::GameObject>(&Button(pointBtn, "btnHero", "UIText/Main_Hero", {-kLook.upgradeGap, 0},
+  hub.btnHero = eng::Ref<eng::GameObject>(&Button(pointBtn, "btnHero", "UIText/Main_Hero", "UIMain/icon_hero", {-kLook.upgradeGap, 0},
                                                   kLook.upgradeButton, MetaArt::kHeroColors[0],
                                                   Call(hub, &MainController::OnclickHero)));
-  hub.btnWp = eng::Ref<eng::GameObject>(&Button(pointBtn, "btnWp", "UIText/Main_Weapon", {0, 0}, kLook.upgradeButton,
+  hub.btnWp = eng::Ref<eng::GameObject>(&Button(pointBtn, "btnWp", "UIText/Main_Weapon", "UIMain/icon_weapon", {0, 0}, kLook.upgradeButton,
                                                 Color::Hex(0x6c7a89), Call(hub, &MainController::OnclickWeapon)));
-  hub.btnUnit = eng::Ref<eng::GameObject>(&Button(pointBtn, "btnUnit", "UIText/Main_Skill", {kLook.upgradeGap, 0},
+  hub.btnUnit = eng::Ref<eng::GameObject>(&Button(pointBtn, "btnUnit", "UIText/Main_Skill", "UIMain/icon_skill", {kLook.upgradeGap, 0},
                                                   kLook.upgradeButton, MetaArt::kHeroColors[3],
                                                   Call(hub, &MainController::OnclickSkill)));
-  hub.btnStart = eng::Ref<eng::GameObject>(&Button(root, "btnStart", "UIText/Main_Play", kLook.startAt, kLook.startSize,
+  hub.btnStart = eng::Ref<eng::GameObject>(&Button(root, "btnStart", "UIText/Main_Play", "UIMain/icon_play", kLook.startAt, kLook.startSize,
                                                    kPalette.play, Call(hub, &MainController::OnclickStart)));
 
   // Overlay anchors, above everything else.

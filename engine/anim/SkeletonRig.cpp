@@ -26,33 +26,6 @@ bool ParseCurve(const std::string& s, KeyCurve& out) {
   return true;
 }
 
-std::vector<RigKey> ParseKeys(const std::string& where, const std::string& label, const nlohmann::json& j) {
-  std::vector<RigKey> keys;
-  if (!j.is_array()) {
-    Log::Warn(where, ": keys of ", label, " must be a list; ignored");
-    return keys;
-  }
-  for (const auto& k : j) {
-    RigKey key;
-    bool ok = false;
-    if (k.is_array() && k.size() >= 2 && k[0].is_number() && k[1].is_number()) {
-      key.t = k[0].get<float>();
-      key.v = k[1].get<float>();
-      ok = std::isfinite(key.t) && std::isfinite(key.v);
-      if (ok && k.size() >= 3 && !(k[2].is_string() && ParseCurve(k[2].get<std::string>(), key.curve)))
-        Log::Warn(where, ": unknown curve ", k[2].dump(), " in ", label, "; linear");
-    }
-    if (!ok) {
-      Log::Warn(where, ": a key of ", label, " must be [time, value] or [time, value, curve]; skipped");
-      continue;
-    }
-    key.t = std::clamp(key.t, 0.f, 1.f);
-    keys.push_back(key);
-  }
-  std::stable_sort(keys.begin(), keys.end(), [](const RigKey& a, const RigKey& b) { return a.t < b.t; });
-  return keys;
-}
-
 float Shape(KeyCurve c, float u) {
   switch (c) {
     case KeyCurve::Linear: return u;
@@ -145,7 +118,7 @@ std::shared_ptr<const SkeletonRig> SkeletonRig::Parse(const std::string& where, 
                                                                            {"scaleX", &track.scaleX},
                                                                            {"scaleY", &track.scaleY}};
           for (auto& [key, out] : channels)
-            if (b.value().contains(key)) *out = ParseKeys(where, label + " " + key, b.value()[key]);
+            if (b.value().contains(key)) *out = SkeletonRig::ParseKeys(where, label + " " + key, b.value()[key]);
           motion.tracks.push_back(std::move(track));
         }
         rig->motions_[m.key()] = std::move(motion);
@@ -169,6 +142,33 @@ std::vector<std::string> SkeletonRig::MotionNames() const {
   std::vector<std::string> out;
   for (auto& [n, m] : motions_) out.push_back(n);
   return out;
+}
+
+std::vector<RigKey> SkeletonRig::ParseKeys(const std::string& where, const std::string& label, const nlohmann::json& j) {
+  std::vector<RigKey> keys;
+  if (!j.is_array()) {
+    Log::Warn(where, ": keys of ", label, " must be a list; ignored");
+    return keys;
+  }
+  for (const auto& k : j) {
+    RigKey key;
+    bool ok = false;
+    if (k.is_array() && k.size() >= 2 && k[0].is_number() && k[1].is_number()) {
+      key.t = k[0].get<float>();
+      key.v = k[1].get<float>();
+      ok = std::isfinite(key.t) && std::isfinite(key.v);
+      if (ok && k.size() >= 3 && !(k[2].is_string() && ParseCurve(k[2].get<std::string>(), key.curve)))
+        Log::Warn(where, ": unknown curve ", k[2].dump(), " in ", label, "; linear");
+    }
+    if (!ok) {
+      Log::Warn(where, ": a key of ", label, " must be [time, value] or [time, value, curve]; skipped");
+      continue;
+    }
+    key.t = std::clamp(key.t, 0.f, 1.f);
+    keys.push_back(key);
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const RigKey& a, const RigKey& b) { return a.t < b.t; });
+  return keys;
 }
 
 float SkeletonRig::Sample(const std::vector<RigKey>& keys, float t, float fallback) {

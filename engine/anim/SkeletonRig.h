@@ -72,6 +72,8 @@ class SkeletonRig {
   std::vector<BonePose> Pose(const RigMotion* motion, float t) const;
   // The value of keys at t (between keys: the earlier key's curve; outside them: the nearest key's value).
   static float Sample(const std::vector<RigKey>& keys, float t, float fallback);
+  // Keys as written ([[time, value(, curve)], ...]), sorted by time; bad ones are logged under where / label.
+  static std::vector<RigKey> ParseKeys(const std::string& where, const std::string& label, const nlohmann::json& j);
 
  private:
   std::vector<RigBone> bones_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/SlicedArt.h"
 
 namespace eng {
 namespace {
@@ -206,7 +207,11 @@ void Painter::DrawSprite(const Sprite& s, const Affine& toCanvas, const Rect& re
                          const Fill& fill) {
   if (tint.a <= 0 || rect.w == 0 || rect.h == 0) return;
   if (!s.art.empty()) {
-    if (DrawArt(s.art, toCanvas, rect, tint, fill)) return;
+    if (s.slice > 0 && fill.method == FillMethod::None) {
+      if (SlicedArt::Draw(*this, s.art, s.nativeSize, s.slice, toCanvas, rect, s.slice * pixelToLocal, tint)) return;
+    } else if (DrawArt(s.art, toCanvas, rect, tint, fill)) {
+      return;
+    }
     DrawStandIn(s, toCanvas, rect, pixelToLocal, tint, fill);
     return;
   }

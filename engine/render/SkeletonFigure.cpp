@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/EffectDrawer.h"
 #include "engine/render/FigureDrawer.h"
 #include "engine/render/RigDrawer.h"
 
@@ -18,13 +19,20 @@ FigureState StateOf(const SkeletonAnim& anim) {
   s.tintAge = anim.TintAge();
   return s;
 }
+
+// The drawn figure (a cut-out rig, or an effect's layers and particles); false when it has none.
+bool DrawArt(Painter& painter, const SkeletonAnim& anim, const Affine& m) {
+  if (!anim.Data()) return false;
+  if (RigDrawer::Draw(painter, m, *anim.Data(), anim.Figure(), anim.Skin(), StateOf(anim))) return true;
+  return EffectDrawer::Draw(painter, m, anim.Figure(), anim.Data()->Path(), StateOf(anim));
+}
 }  // namespace
 
 void SkeletonFigure::DrawInWorld(Painter& painter, const SkeletonAnim& anim, const Affine& worldToCanvas) {
   const Transform& t = anim.transform();
   Affine m = worldToCanvas * Affine::Trs(t.Position(), t.Rotation(), t.LossyScale()) *
              Affine::Scaling({anim.FlipX() ? -1.f : 1.f, 1});
-  if (anim.Data() && RigDrawer::Draw(painter, m, *anim.Data(), anim.Figure(), anim.Skin(), StateOf(anim))) return;
+  if (DrawArt(painter, anim, m)) return;
   FigureDrawer::Draw(painter, m, FigureLook::From(anim.Figure()), StateOf(anim));
 }
 
@@ -35,7 +43,7 @@ void SkeletonFigure::DrawInRect(Painter& painter, const SkeletonAnim& anim, cons
   float s = (rect.w > 1 && rect.h > 1 && b.w > 0 && b.h > 0) ? std::min(rect.w / b.w, rect.h / b.h) : 100;
   float mirror = anim.FlipX() ? -1.f : 1.f;
   Affine m = toCanvas * Affine::Translate({rect.x + rect.w / 2, rect.y}) * Affine::Scaling({s * mirror, s});
-  if (anim.Data() && RigDrawer::Draw(painter, m, *anim.Data(), anim.Figure(), anim.Skin(), StateOf(anim))) return;
+  if (DrawArt(painter, anim, m)) return;
   FigureDrawer::Draw(painter, m, look, StateOf(anim));
 }
 

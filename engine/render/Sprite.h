@@ -31,6 +31,7 @@ struct Sprite {
   Color labelColor = Color::Black();
   float labelScale = 0.5f;     // label height as a fraction of the drawn height
   std::string art;             // art file relative to content/art ("icons/coin.svg"); replaces shape and label
+  float slice = 0;             // art only: a border of this many native units keeps its size when stretched
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

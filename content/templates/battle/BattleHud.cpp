@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/core/UiKit.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/View.h"
@@ -120,21 +121,23 @@ eng::Text& Label(eng::GameObject& parent, const std::string& name, Vec2 anchor, 
   return t;
 }
 
-eng::Button& RoundButton(eng::GameObject& parent, const std::string& name, Vec2 anchor, const Spot& spot, Color color,
-                         const std::string& caption, std::function<void()> onClick) {
-  eng::GameObject& o = Put(parent, name, anchor, spot.pos, spot.size);
-  Picture(o, Shape(SpriteShape::Circle, color, spot.size, 4, caption));
-  eng::Button& b = o.AddComponent<eng::Button>();
-  if (onClick) b.onClick.Bind(std::move(onClick));
-  return b;
-}
-
 // A drawn picture on a button (it lets clicks through to the button).
 void Glyph(eng::GameObject& button, const std::string& sprite, float inset) {
   eng::GameObject& o = eng::GameObject::CreateUi("Glyph", &button);
   o.rect.Stretch();
   o.rect.sizeDelta = {-inset, -inset};
   Picture(o, eng::SpriteRegistry::Find(sprite)).raycastTarget = false;
+}
+
+// A round button face in the button's colour with its picture (a sprite path, or "" for none) on it.
+eng::Button& RoundButton(eng::GameObject& parent, const std::string& name, Vec2 anchor, const Spot& spot, Color color,
+                         const std::string& caption, std::function<void()> onClick) {
+  eng::GameObject& o = Put(parent, name, anchor, spot.pos, spot.size);
+  Picture(o, UiKit::FrameSprite(UiKit::Frame::Round), color);
+  if (!caption.empty()) Glyph(o, caption, spot.size.x * 0.36f);
+  eng::Button& b = o.AddComponent<eng::Button>();
+  if (onClick) b.onClick.Bind(std::move(onClick));
+  return b;
 }
 
 // A radial cooldown sweep over a button (filled by the skill bar).
@@ -173,9 +176,9 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
 
   // ---- joystick, bottom left (outside the corner groups: it is hidden, not slid, at the end) ----
   eng::GameObject& stick = Put(hud, "Joytick", {0, 0}, kJoystickCentre, {kJoystickSize, kJoystickSize});
-  Picture(stick, Shape(SpriteShape::Circle, Color::Hex(0xffffff, 0.18f), {kJoystickSize, kJoystickSize}, 4));
+  Picture(stick, eng::SpriteRegistry::Find("UIHud/joystick"));
   eng::GameObject& thumb = Put(stick, "Thumb", {0.5f, 0.5f}, {0, 0}, {88, 88});
-  Picture(thumb, Shape(SpriteShape::Circle, Color::Hex(0xffffff, 0.55f), {88, 88}, 3)).raycastTarget = false;
+  Picture(thumb, eng::SpriteRegistry::Find("UIHud/joystick_thumb")).raycastTarget = false;
   stick.AddComponent<eng::Joystick>().SetThumb(&thumb);
   ui.Joytick = stick;
 
@@ -204,16 +207,14 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   eng::GameObject& lowerLeft = Corner(hud, "LowerLeft", {0, 0});
   ui.LowerLeft = lowerLeft;
   const std::array<Color, 3> potion = {kPal.potionHp, kPal.potionMana, kPal.allyCall};
-  const std::array<const char*, 3> potionArt = {"UIMain/icon_potion_hp", "UIMain/icon_potion_mp", ""};
-  const std::array<const char*, 3> potionLabel = {"", "", "ALLY"};  // the ally call has no picture yet
+  const std::array<const char*, 3> potionArt = {"UIMain/icon_potion_hp", "UIMain/icon_potion_mp", "UIHud/icon_ally"};
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
     Spot spot{{kItemX + kItemStep * i, kItemY}, {kBtn, kBtn}};
     eng::Button& b = RoundButton(lowerLeft, "btnItemSupport" + n, {0, 0}, spot, potion[size_t(i)],
-                                 potionLabel[size_t(i)], [driver, i] {
+                                 potionArt[size_t(i)], [driver, i] {
                                    if (UIGamePlay* d = driver.Get()) d->OnclickItemSupport(i);
                                  });
-    if (*potionArt[size_t(i)]) Glyph(b.gameObject(), potionArt[size_t(i)], 22);
     ui.textItemSupport[size_t(i)] =
         &Label(b.gameObject(), "textItemSupport" + n, {1, 0}, {-8, 12}, {48, 30}, "x0", 24, kPal.text);
   }
@@ -229,15 +230,13 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
       &Label(upperRight, "textCoin", {1, 1}, {-340, -36}, {150, 34}, "0", 28, kPal.text, eng::TextAlign::Left);
   Picture(Put(upperRight, "IconGem", {1, 1}, {-440, -80}, {40, 40}), eng::SpriteRegistry::Find("UIMain/icon_gem"));
   ui.textGem = &Label(upperRight, "textGem", {1, 1}, {-340, -80}, {150, 34}, "0", 28, kPal.text, eng::TextAlign::Left);
-  eng::GameObject& pause = RoundButton(upperRight, "btnPause", {1, 1}, kPause, kPal.pause, "",
+  eng::GameObject& pause = RoundButton(upperRight, "btnPause", {1, 1}, kPause, kPal.pause, "UIMain/icon_pause",
                                        call([](UIGamePlay& d) { d.OnclickPause(); }))
                                .gameObject();
-  Glyph(pause, "UIMain/icon_pause", 8);
   ui.btnPause = pause;
-  eng::GameObject& booster = RoundButton(upperRight, "btnBooster", {1, 1}, kBooster, kPal.booster, "",
+  eng::GameObject& booster = RoundButton(upperRight, "btnBooster", {1, 1}, kBooster, kPal.booster, "UIMain/icon_gift",
                                          call([](UIGamePlay& d) { d.OnclickBooster(); }))
                                  .gameObject();
-  Glyph(booster, "UIMain/icon_gift", 16);
   ui.btnBooster = booster;
   eng::GameObject& dot = Put(booster, "point_red", {1, 1}, {-10, -10}, {24, 24});
   Picture(dot, Shape(SpriteShape::Circle, Color::Hex(0xff3030), {24, 24}, 2)).raycastTarget = false;
@@ -249,19 +248,19 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   home.rect.Stretch();
   ui.pointAtkSkill = home;
   const Vec2 br{1, 0};
-  ui.btnAtk = RoundButton(home, "btnAtk", br, kAtk, kPal.attack, "ATK", call([](UIGamePlay& d) { d.OnclickAttack(); }))
+  ui.btnAtk = RoundButton(home, "btnAtk", br, kAtk, kPal.attack, "UIHud/icon_attack", call([](UIGamePlay& d) { d.OnclickAttack(); }))
                   .gameObject();
-  ui.btnJump = RoundButton(home, "btnJump", br, kJump, kPal.jump, "JUMP", call([](UIGamePlay& d) { d.OnclickJump(); }))
+  ui.btnJump = RoundButton(home, "btnJump", br, kJump, kPal.jump, "UIHud/icon_jump", call([](UIGamePlay& d) { d.OnclickJump(); }))
                    .gameObject();
   ui.btnGun =
-      RoundButton(home, "btnGun", br, kGun, kPal.gun, "GUN", call([](UIGamePlay& d) { d.OnclickGun(); })).gameObject();
+      RoundButton(home, "btnGun", br, kGun, kPal.gun, "UIHud/icon_gun", call([](UIGamePlay& d) { d.OnclickGun(); })).gameObject();
   ui.btnSkill1 =
       RoundButton(home, "btnSkill1", br, kSkill1, kPal.skill, "", call([](UIGamePlay& d) { d.OnclickSkill1(); }))
           .gameObject();
   eng::GameObject& skill2 =
       RoundButton(home, "btnSkill2", br, kSkill2, kPal.skill, "", call([](UIGamePlay& d) { d.OnclickSkill2(); }))
           .gameObject();
-  ui.btnSpecial = RoundButton(home, "btnSpecial", br, kSpecial, kPal.special, "ULTI",
+  ui.btnSpecial = RoundButton(home, "btnSpecial", br, kSpecial, kPal.special, "UIHud/icon_special",
                               call([](UIGamePlay& d) { d.OnclickSpecial(); }))
                       .gameObject();
   const std::array<eng::GameObject*, 2> skillButtons = {ui.btnSkill1.Get(), &skill2};

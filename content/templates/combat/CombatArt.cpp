@@ -6,6 +6,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/combat/FinishAnim.h"
 
@@ -28,6 +29,16 @@ eng::SpriteRenderer& Shape(eng::GameObject& parent, const std::string& name, eng
   obj.transform.SetLocalPosition(pos);
   eng::SpriteRenderer& r = obj.AddComponent<eng::SpriteRenderer>();
   r.SetSprite(MakeSprite(shape, color));
+  r.size = size;
+  r.sortingOrder = order;
+  return r;
+}
+
+eng::SpriteRenderer& Picture(eng::GameObject& parent, const std::string& name, const std::string& art, eng::Vec2 native,
+                             eng::Vec2 size, int order) {
+  eng::GameObject& obj = eng::GameObject::Create(name, &parent);
+  eng::SpriteRenderer& r = obj.AddComponent<eng::SpriteRenderer>();
+  r.SetSprite(std::make_shared<const eng::Sprite>(eng::SpriteRegistry::Art(art, native)));
   r.size = size;
   r.sortingOrder = order;
   return r;

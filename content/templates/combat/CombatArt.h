@@ -34,6 +34,10 @@ eng::SpriteRenderer& Shape(eng::GameObject& parent, const std::string& name, eng
 // that animation ends.
 eng::SkeletonAnim& Burst(eng::GameObject& obj, const std::string& skeletonPath, bool removeAtEnd, int order = kEffect);
 
+// A drawn picture (an art file of `native` art units) of world size `size` under parent.
+eng::SpriteRenderer& Picture(eng::GameObject& parent, const std::string& name, const std::string& art, eng::Vec2 native,
+                             eng::Vec2 size, int order);
+
 // Projectile pieces: a body with no gravity, pushed once by its factory, and a trigger box on layer "Bullet".
 void ProjectileBody(eng::GameObject& obj, float mass, eng::Vec2 triggerSize);
 

@@ -17,8 +17,8 @@ struct ShotRow {
   const char* name;
   float mass;            // speed = force x 0.02 / mass
   Vec2 size;             // trigger box, also the drawn size
-  eng::SpriteShape shape;
-  Color color;
+  const char* art;       // the shot's picture, pointing +x (content/art)
+  Vec2 artNative;        // its size in art units
   bool isExplode;        // area damage on contact instead of the touched target
   float distanceExplode; // radius of that area (from the shot, to the hero's feet)
   bool isDestroy;        // removed after a contact
@@ -26,19 +26,19 @@ struct ShotRow {
 };
 inline constexpr std::array<ShotRow, 5> kEnemyShots = {{
     // archer's arrow: 400 -> 10 m/s, 6 m in 0.6 s
-    {"Bullet_Enemy2", 0.8f, {0.45f, 0.1f}, eng::SpriteShape::Rect, Color::Hex(0xd8c090), false, 0, true,
+    {"Bullet_Enemy2", 0.8f, {0.45f, 0.1f}, "effects/arrow.svg", {180, 40}, false, 0, true,
      "BulletOther/Eff_Hit_Enemy"},
     // gunner's slug: 400 -> 10 m/s
-    {"Bullet_Enemy8", 0.8f, {0.22f, 0.14f}, eng::SpriteShape::RoundedRect, Color::Hex(0xffd040), false, 0, true,
+    {"Bullet_Enemy8", 0.8f, {0.22f, 0.14f}, "effects/slug.svg", {100, 64}, false, 0, true,
      "BulletOther/Eff_Hit_Enemy"},
     // warlord's fire arrow: bursts over 1.4 m where it strikes
-    {"Bullet_Boss12", 0.8f, {0.6f, 0.2f}, eng::SpriteShape::Diamond, Color::Hex(0xff7a2a), true, 1.4f, true,
+    {"Bullet_Boss12", 0.8f, {0.6f, 0.2f}, "effects/fire_arrow.svg", {180, 60}, true, 1.4f, true,
      "BulletOther/Eff_Explode_Enemy"},
     // siege beast's cannonball: heavy and slow (400 -> 8 m/s), bursts over 1.8 m
-    {"Bullet_Boss14", 1.0f, {0.45f, 0.45f}, eng::SpriteShape::Circle, Color::Hex(0x3a3a3a), true, 1.8f, true,
+    {"Bullet_Boss14", 1.0f, {0.45f, 0.45f}, "effects/cannonball.svg", {64, 64}, true, 1.8f, true,
      "BulletOther/Eff_Explode_Enemy"},
     // sniper's round: 600 -> 15 m/s, 9 m, passes through everything it hits
-    {"Bullet_Boss15", 0.8f, {0.5f, 0.08f}, eng::SpriteShape::Rect, Color::Hex(0xb0ff7a), false, 0, false, nullptr},
+    {"Bullet_Boss15", 0.8f, {0.5f, 0.08f}, "effects/sniper_round.svg", {200, 32}, false, 0, false, nullptr},
 }};
 
 // ---- skeleton bursts: template path, skeleton data ----
@@ -66,11 +66,12 @@ inline constexpr PieceTuning kPiece{};
 inline constexpr std::array<eng::SpriteShape, 3> kPieceShapes = {eng::SpriteShape::Triangle, eng::SpriteShape::Circle,
                                                                   eng::SpriteShape::Diamond};
 inline constexpr Vec2 kFlashSize{0.6f, 0.6f};
+inline constexpr Color kFlashColor = Color::Hex(0xfff6c0);
 struct CoinTuning {
   float mass = 1.5f;          // a 350 x 1.4 push throws it up about 6.5 m/s, 2 m high
   float gravityScale = 1.5f;
   Vec2 size{0.28f, 0.28f};    // trigger and sprite
-  Color color = Color::Hex(0xffcf3a);
+  const char* art = "icons/coin.svg";
 };
 inline constexpr CoinTuning kCoin{};
 

@@ -1,5 +1,6 @@
 // The combat family's templates: enemy shots, impact and attack bursts, item pieces with their sprites, the
 // coin and the damage numbers. Values come from CombatLook.
+#include <memory>
 #include <string>
 
 #include "content/templates/combat/CombatArt.h"
@@ -25,7 +26,7 @@ using namespace CombatLook;
 
 void BuildEnemyShot(eng::GameObject& root, const ShotRow& row) {
   CombatArt::ProjectileBody(root, row.mass, row.size);
-  CombatArt::Shape(root, "Art", row.shape, row.color, {}, row.size, CombatArt::kShot);
+  CombatArt::Picture(root, "Art", row.art, row.artNative, row.size, CombatArt::kShot);
   BulletEnemyController& bullet = root.AddComponent<BulletEnemyController>();
   bullet.isExplode = row.isExplode;
   bullet.distanceExplode = row.distanceExplode;
@@ -66,7 +67,8 @@ void BuildPiece(eng::GameObject& root) {
 
 void BuildFlash(eng::GameObject& root) {
   eng::SpriteRenderer& sprite = root.AddComponent<eng::SpriteRenderer>();
-  sprite.SetSprite(CombatArt::MakeSprite(eng::SpriteShape::Diamond, Color::Hex(0xfff6c0)));
+  sprite.SetSprite(std::make_shared<const eng::Sprite>(eng::SpriteRegistry::Art("effects/spark.svg", {64, 64})));
+  sprite.SetColor(kFlashColor);
   sprite.size = kFlashSize;
   sprite.sortingOrder = CombatArt::kEffect;
   root.AddComponent<EffItemDrop>();
@@ -82,7 +84,7 @@ void BuildCoin(eng::GameObject& root) {
   box.SetSize(kCoin.size);
   box.SetTrigger(true);  // it lands by its first platform contact, then flies; it never rests on anything
   eng::SpriteRenderer& sprite = root.AddComponent<eng::SpriteRenderer>();
-  sprite.SetSprite(CombatArt::MakeSprite(eng::SpriteShape::Circle, kCoin.color, Color::Hex(0xa87a10)));
+  sprite.SetSprite(std::make_shared<const eng::Sprite>(eng::SpriteRegistry::Art(kCoin.art, {64, 64})));
   sprite.size = kCoin.size;
   sprite.sortingOrder = CombatArt::kDrop;
   root.AddComponent<CoinDrop>();

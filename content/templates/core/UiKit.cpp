@@ -1,5 +1,6 @@
 #include "content/templates/core/UiKit.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/SpriteRegistry.h"
@@ -10,6 +11,27 @@
 
 namespace {
 const eng::Color kOutline = eng::Color::Hex(0x141a21);
+
+// The frames' art: its size in art units and the border that keeps its size when stretched.
+struct FrameArt {
+  const char* path;
+  eng::Vec2 native;
+  float slice;
+};
+constexpr FrameArt kFrames[] = {
+    {"UIFrame/panel", {120, 120}, 30},
+    {"UIFrame/button", {96, 72}, 22},
+    {"UIFrame/round", {64, 64}, 0},
+};
+}  // namespace
+
+eng::SpriteRef UiKit::FrameSprite(Frame frame) {
+  const FrameArt& f = kFrames[static_cast<size_t>(frame)];
+  if (eng::SpriteRegistry::Has(f.path)) return eng::SpriteRegistry::Find(f.path);
+  // The catalog gives the file; the stand-in (a file that cannot be read) is a plain rounded block.
+  eng::Sprite s = eng::SpriteRegistry::Shape(eng::SpriteShape::RoundedRect, eng::Color::White(), f.native);
+  s.slice = f.slice;
+  return eng::SpriteRegistry::Register(f.path, std::move(s));
 }
 
 void UiKit::MakeFullScreen(eng::GameObject& root) {
@@ -63,7 +85,7 @@ eng::Image& UiKit::Picture(eng::GameObject& parent, const std::string& name, eng
 
 eng::Image& UiKit::Panel(eng::GameObject& parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
                          eng::Color color) {
-  return Picture(parent, name, position, size, Shape(eng::SpriteShape::RoundedRect, color, size, 24, 4, kOutline));
+  return Picture(parent, name, position, size, FrameSprite(Frame::Panel), color);
 }
 
 eng::Text& UiKit::Label(eng::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
@@ -86,11 +108,30 @@ eng::Text& UiKit::Term(eng::GameObject& parent, const std::string& name, const s
 
 eng::Button& UiKit::Button(eng::GameObject& parent, const std::string& name, const std::string& term,
                            eng::Vec2 position, eng::Vec2 size, eng::Color color, std::function<void()> onClick) {
-  eng::Image& face = Picture(parent, name, position, size,
-                             Shape(eng::SpriteShape::RoundedRect, color, size, size.y * 0.3f, 3, kOutline));
+  eng::Image& face = Picture(parent, name, position, size, FrameSprite(Frame::Button), color);
   eng::Button& button = face.gameObject().AddComponent<eng::Button>();
   if (onClick) button.onClick.Bind(std::move(onClick));
-  if (!term.empty()) Term(face.gameObject(), "Label", term, size.y * 0.42f, {}, size - eng::Vec2{16, 8},
-                          eng::Color::White(), true);
+  // The label sits a little above the middle: the face's lower lip is its shadow.
+  if (!term.empty()) Term(face.gameObject(), "Label", term, size.y * 0.42f, {0, size.y * 0.04f},
+                          size - eng::Vec2{20, size.y * 0.28f}, eng::Color::White(), true);
+  return button;
+}
+
+eng::Button& UiKit::IconButton(eng::GameObject& parent, const std::string& name, const std::string& term,
+                               const std::string& icon, eng::Vec2 position, eng::Vec2 size, eng::Color color,
+                               std::function<void()> onClick) {
+  eng::Button& button = Button(parent, name, term, position, size, color, std::move(onClick));
+  // The picture on the left, the caption over the rest (still in the player's language, so it shrinks to fit).
+  const float side = std::min(size.y * 0.55f, size.x * 0.3f);
+  const float lift = size.y * 0.04f;
+  Picture(button.gameObject(), "Icon", {-size.x / 2 + 10 + side / 2, lift}, {side, side}, eng::SpriteRegistry::Find(icon))
+      .raycastTarget = false;
+  if (eng::GameObject* label = button.gameObject().FindChild("Label")) {
+    const float left = 10 + side + 4, right = 10;
+    label->rect.anchoredPosition = {(left - right) / 2, lift};
+    label->rect.sizeDelta = {size.x - left - right, size.y * 0.72f};
+    // One line, shrunk to fit: a word broken over two lines reads worse than a smaller one.
+    if (auto* text = label->GetComponent<eng::Text>()) text->layout.wrap = false;
+  }
   return button;
 }

@@ -30,6 +30,10 @@ class UiKit {
                              eng::Color labelColor = eng::Color::White());
   static eng::Image& Picture(eng::GameObject& parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
                              eng::SpriteRef sprite, eng::Color tint = eng::Color::White());
+  // The drawn frames, tinted by the colour they are used with: a window or row panel, a button face and a
+  // round button face. They stretch to any size and keep their corners.
+  enum class Frame { Panel, Button, Round };
+  static eng::SpriteRef FrameSprite(Frame frame);
   // A rounded panel with an outline.
   static eng::Image& Panel(eng::GameObject& parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
                            eng::Color color);
@@ -43,4 +47,8 @@ class UiKit {
   // A rounded button; `term` names its localised caption ("" for none).
   static eng::Button& Button(eng::GameObject& parent, const std::string& name, const std::string& term,
                              eng::Vec2 position, eng::Vec2 size, eng::Color color, std::function<void()> onClick);
+  // The same with a picture (a sprite path) to the left of the caption.
+  static eng::Button& IconButton(eng::GameObject& parent, const std::string& name, const std::string& term,
+                                 const std::string& icon, eng::Vec2 position, eng::Vec2 size, eng::Color color,
+                                 std::function<void()> onClick);
 };

@@ -19,7 +19,9 @@ eng::SpriteRef Plain(eng::SpriteShape shape, Color color) {
 
 void BuildEffHit(eng::GameObject& root) {
   auto& r = root.AddComponent<eng::SpriteRenderer>();
-  r.SetSprite(Plain(eng::SpriteShape::Diamond, Color::Hex(0xffe066)));
+  // The enemy's side is warm: a hit taken sparks orange.
+  r.SetSprite(std::make_shared<const eng::Sprite>(eng::SpriteRegistry::Art("effects/spark.svg", {64, 64})));
+  r.SetColor(Color::Hex(0xffb050));
   r.size = {0.45f, 0.45f};
   r.sortingOrder = 45;
   eng::Tweens::Scale(root, 1.6f, HeroLook::kEffHitSeconds).SetEase(eng::Ease::OutSine);

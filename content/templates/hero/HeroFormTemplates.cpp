@@ -1,11 +1,12 @@
 // The hero's two forms for every hero and weapon: "PlayerSword/Hero" + h + "_Sword" + s and "PlayerGun/Hero" + h +
 // "_Gun" + g, and the sword slashes "EffSword/Eff" + step + "Sword" + s. Each is a skeleton figure; the skeleton
 // files (content/skeletons/hero_sword, hero_gun, hero_slash) hold the moves, their event times and one skin per
-// hero and weapon, coloured by hero with the weapon as accent and labelled (H2S3 = hero 2 with sword 3).
+// hero and weapon; the slashes are drawn arcs in the sword's colour.
 #include <string>
 
 #include "engine/anim/SkeletonAnim.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SortingGroup.h"
 #include "game/battle/hero/EffectAttackPlayer.h"
 #include "game/battle/hero/PlayerController.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kHeroes = 4;
 constexpr int kWeapons = 5;   // swords and guns each
 constexpr int kComboSteps = 3;
+constexpr int kSlashSorting = 45;  // in front of the fighters it cuts through
 
 void BuildForm(eng::GameObject& root, const char* skeleton, const std::string& skin) {
   auto& anim = root.AddComponent<eng::SkeletonAnim>();
@@ -29,6 +31,7 @@ void BuildSlash(eng::GameObject& root, int step, int sword) {
   anim.startingAnimation = "slash";
   anim.startingLoop = false;
   anim.SetSkeletonData("hero_slash");
+  root.AddComponent<eng::SortingGroup>().sortingOrder = kSlashSorting;
   root.AddComponent<EffectAttackPlayer>().idAttack = step;
 }
 

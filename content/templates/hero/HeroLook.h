@@ -32,7 +32,7 @@ inline constexpr std::array<Color, 5> kGunColor = {Color::Hex(0x8a939c), Color::
 struct ShotTuning {
   float mass = 1;              // 800 of force -> 16 m/s, about 8 m in the 0.5 s the shot lives
   Vec2 bulletSize{0.32f, 0.14f};
-  Vec2 muzzleSize{0.3f, 0.3f};
+  Vec2 muzzleSize{0.42f, 0.27f};  // the flash art is wider than high
   float muzzleSeconds = 0.1f;  // how long the flash stays
   float laserLength = 6.5f;    // as far as the beam's damage reaches
   float laserHeight = 0.22f;

@@ -24,10 +24,6 @@ using eng::Vec2;
 
 constexpr float kLayerSeconds = 3.4f;  // the battle driver holds the battle this long
 
-eng::SpriteRef Plain(eng::SpriteShape shape, Color color) {
-  return std::make_shared<const eng::Sprite>(eng::SpriteRegistry::Shape(shape, color, {100, 100}));
-}
-
 void BuildLayer(eng::GameObject& root) {
   UiKit::MakeFullScreen(root);
   eng::Image& veil = root.AddComponent<eng::Image>();
@@ -43,7 +39,7 @@ void BuildLayer(eng::GameObject& root) {
 
 void BuildBullet(eng::GameObject& root) {
   auto& r = root.AddComponent<eng::SpriteRenderer>();
-  r.SetSprite(Plain(eng::SpriteShape::Circle, Color::Hex(0xff5af0)));
+  r.SetSprite(std::make_shared<const eng::Sprite>(eng::SpriteRegistry::Art("effects/orb.svg", {64, 64})));
   r.size = HeroLook::kUltimate.bulletSize;
   r.sortingOrder = 50;
   root.AddComponent<BulletSpecial>().Eff = "UIGamePlay/BulletSpecialHit";
@@ -51,7 +47,9 @@ void BuildBullet(eng::GameObject& root) {
 
 void BuildHit(eng::GameObject& root) {
   auto& r = root.AddComponent<eng::SpriteRenderer>();
-  r.SetSprite(Plain(eng::SpriteShape::Circle, Color::Hex(0xffb3f5, 0.8f)));
+  // A shock ring that spreads over the area the burst hurts.
+  r.SetSprite(std::make_shared<const eng::Sprite>(eng::SpriteRegistry::Art("effects/ring.svg", {64, 64})));
+  r.SetColor(Color::Hex(0xffb3f5, 0.9f));
   r.size = {1, 1};
   r.sortingOrder = 49;
   eng::Tweens::Scale(root, HeroLook::kUltimate.impactRadius, 0.3f).SetEase(eng::Ease::OutSine);

@@ -11,6 +11,7 @@
 #include "engine/core/Assets.h"
 #include "engine/physics/Body.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/combat/BulletController.h"
 #include "game/battle/combat/GunTargetController.h"
 #include "game/battle/combat/HitTargetController.h"
@@ -39,7 +40,11 @@ void BuildPet(eng::GameObject& root) {
 
 void BuildShot(eng::GameObject& root, const PetShotRow& row) {
   CombatArt::ProjectileBody(root, row.mass, row.size);
-  CombatArt::Shape(root, "Art", row.shape, row.color, {}, row.size, CombatArt::kShot);
+  // Round shots glow as orbs, the others fly as bolts; both in the pet's colour, bright like every player shot.
+  const bool orb = row.shape == eng::SpriteShape::Circle;
+  CombatArt::Picture(root, "Art", orb ? "effects/glow.svg" : "effects/bolt.svg", orb ? eng::Vec2{64, 64} : eng::Vec2{128, 48},
+                     orb ? row.size * 1.4f : eng::Vec2{row.size.x * 1.4f, row.size.y * 1.6f}, CombatArt::kShot)
+      .SetColor(eng::Color::Lerp(row.color, eng::Color::White(), 0.2f));
   BulletController& bullet = root.AddComponent<BulletController>();
   bullet.isExplode = row.isExplode;
   bullet.distanceExplode = row.distanceExplode;
