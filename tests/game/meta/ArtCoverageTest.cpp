@@ -15,7 +15,7 @@ namespace {
 
 // Sprite path prefixes whose art is drawn: a name here without art is a fault.
 const std::vector<std::string> kDrawnFamilies = {"UIMain/icon_", "UIMain/portrait_", "IconSkill/", "IconPiece/",
-                                                 "UISelectMap/", "World/"};
+                                                 "UISelectMap/", "World/", "UIFrame/", "UIHud/"};
 
 bool Drawn(const std::string& path) {
   for (const auto& f : kDrawnFamilies)
