@@ -44,20 +44,7 @@ void RegisterOnce(const std::string& path, eng::Sprite s) {
 }
 
 void RegisterPieceIcons() {
-  for (int p = 0; p < 19; ++p) {
-    std::string label = p < 5    ? "Sword " + std::to_string(p + 1)
-                        : p < 10 ? "Gun " + std::to_string(p - 4)
-                        : p < 14 ? "Hero " + std::to_string(p - 9)
-                                 : "Pet " + std::to_string(p - 13);
-    Color c = p < 10 ? Color::Hex(0x8d99a6) : p < 14 ? kHeroColors[static_cast<size_t>(p - 10)] : Color::Hex(0x7bbf4e);
-    eng::Sprite s = eng::SpriteRegistry::Icon(c, label, {110, 110});
-    s.shape = eng::SpriteShape::RoundedRect;
-    s.cornerRadius = 18;
-    s.outlineWidth = 3;
-    s.labelScale = 0.22f;
-    s.labelColor = Color::White();
-    RegisterOnce(WindowStage::PieceIcon(p), s);
-  }
+  for (int p = 0; p < 19; ++p) RegisterOnce(WindowStage::PieceIcon(p), PieceStandIn(p));
 }
 
 std::string HexOf(Color c) {
@@ -94,6 +81,21 @@ void RegisterHeroPreviews() {
 
 }  // namespace
 
+eng::Sprite PieceStandIn(int p) {
+  std::string label = p < 5    ? "Sword " + std::to_string(p + 1)
+                      : p < 10 ? "Gun " + std::to_string(p - 4)
+                      : p < 14 ? "Hero " + std::to_string(p - 9)
+                               : "Pet " + std::to_string(p - 13);
+  Color c = p < 10 ? Color::Hex(0x8d99a6) : p < 14 ? kHeroColors[static_cast<size_t>(p - 10)] : Color::Hex(0x7bbf4e);
+  eng::Sprite s = eng::SpriteRegistry::Icon(c, label, {110, 110});
+  s.shape = eng::SpriteShape::RoundedRect;
+  s.cornerRadius = 18;
+  s.outlineWidth = 3;
+  s.labelScale = 0.22f;
+  s.labelColor = Color::White();
+  return s;
+}
+
 void EnsureArt() {
   for (size_t c = 0; c < kChapters.size(); ++c) {
     eng::Sprite s = eng::SpriteRegistry::Shape(eng::SpriteShape::Rect, kChapters[c].low, {1280, 720});
@@ -125,7 +127,13 @@ eng::GameObject& Layer(eng::GameObject& root) {
 eng::Button& GlyphButton(eng::GameObject& parent, const std::string& name, const std::string& glyph, Vec2 position,
                          Vec2 size, Color color, std::function<void()> onClick) {
   eng::Button& b = UiKit::Button(parent, name, "", position, size, color, std::move(onClick));
-  UiKit::Label(b.gameObject(), "Label", glyph, size.y * 0.55f, {}, size - Vec2{8, 8}, Color::White(), true);
+  // The close cross is drawn; other glyphs ("+", "<") are text.
+  if (glyph == "X") {
+    UiKit::Picture(b.gameObject(), "Glyph", {0, size.y * 0.04f}, size * 0.62f, eng::SpriteRegistry::Find("UIMain/icon_close"))
+        .raycastTarget = false;
+    return b;
+  }
+  UiKit::Label(b.gameObject(), "Label", glyph, size.y * 0.55f, {0, size.y * 0.04f}, size - Vec2{8, 8}, Color::White(), true);
   return b;
 }
 

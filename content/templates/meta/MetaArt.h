@@ -66,6 +66,10 @@ inline constexpr const char* kStarOff = "UISelectMap/star_off";
 // brought) once per run; builders call it first.
 void EnsureArt();
 
+// The stand-in of piece icon p (swords 0-4, guns 5-9, heroes 10-13, pets 14-18), drawn where its art cannot be
+// read: a tile in the family's colour with the piece's name.
+eng::Sprite PieceStandIn(int pieceId);
+
 // A handler bound to a component through a Ref, so a destroyed screen's button does nothing.
 template <class C>
 std::function<void()> Call(C& screen, void (C::*handler)()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/templates/core/UiKit.h"
+#include "content/templates/meta/MetaArt.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Button.h"
@@ -46,9 +47,6 @@ struct Look {
 const Look kLook;
 
 // Hero pictures by hero id, shared by the win and lose screens.
-const std::array<Color, 4> kHeroColors = {Color::Hex(0x3d7dd8), Color::Hex(0xd8453d), Color::Hex(0x49a94a),
-                                          Color::Hex(0x9b59b6)};
-
 std::vector<eng::SpriteRef> HeroSprites() {
   std::vector<eng::SpriteRef> out;
   for (size_t h = 0; h < 4; ++h)
@@ -60,19 +58,7 @@ std::vector<eng::SpriteRef> HeroSprites() {
 void EnsurePieceIcons() {
   for (int p = 0; p < 19; ++p) {
     std::string path = SystemWinController::PieceIcon(p);
-    if (eng::SpriteRegistry::Has(path)) continue;
-    std::string label = p < 5    ? "Sword " + std::to_string(p + 1)
-                        : p < 10 ? "Gun " + std::to_string(p - 4)
-                        : p < 14 ? "Hero " + std::to_string(p - 9)
-                                 : "Pet " + std::to_string(p - 13);
-    Color c = p < 10 ? Color::Hex(0x8d99a6) : p < 14 ? kHeroColors[static_cast<size_t>(p - 10)] : Color::Hex(0x7bbf4e);
-    eng::Sprite s = eng::SpriteRegistry::Icon(c, label, {110, 110});
-    s.shape = eng::SpriteShape::RoundedRect;
-    s.cornerRadius = 18;
-    s.outlineWidth = 3;
-    s.labelScale = 0.22f;
-    s.labelColor = Color::White();
-    eng::SpriteRegistry::Register(path, s);
+    if (!eng::SpriteRegistry::Has(path)) eng::SpriteRegistry::Register(path, MetaArt::PieceStandIn(p));
   }
 }
 
