@@ -14,9 +14,8 @@ namespace eng {
 namespace {
 
 float Number(const nlohmann::json& j, const char* key, float fallback) {
-  if (!j.contains(key)) return fallback;
-  const auto& v = j[key];
-  return v.is_number() && std::isfinite(v.get<float>()) ? v.get<float>() : fallback;
+  auto it = j.find(key);
+  return it != j.end() && it->is_number() && std::isfinite(it->get<float>()) ? it->get<float>() : fallback;
 }
 
 EffectLook::Tint TintOf(const std::string& where, const nlohmann::json& j) {
