@@ -12,7 +12,12 @@
 void SystemLoseController::OnCreate() { crrStage = GameManager::stage; }
 
 SystemLoseController::Reason SystemLoseController::ReasonOfBattle() {
-  // The base calls the lose of its own when it falls; every other lose is the hero's.
+  // The driver's mission rule knows what ended the battle; without a driver (a screen opened on its own)
+  // a fallen base still tells, and every other lose is the hero's.
+  if (const UIGamePlay* driver = eng::FindObjectOfType<UIGamePlay>()) {
+    if (driver->Outcome() == BattleOutcome::BaseFell) return Reason::BaseFell;
+    if (driver->Outcome() == BattleOutcome::HeroFell) return Reason::HeroFell;
+  }
   if (const MyHouse* house = eng::FindObjectOfType<MyHouse>(); house && house->isExplode) return Reason::BaseFell;
   return Reason::HeroFell;
 }

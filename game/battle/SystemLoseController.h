@@ -17,7 +17,7 @@ class Text;
 class SystemLoseController : public eng::Component {
  public:
   enum class Reason { HeroFell, BaseFell, TimeUp };
-  // Why the battle now ending was lost: the player's base is down, else the hero fell.
+  // Why the battle now ending was lost, as the driver decided it.
   static Reason ReasonOfBattle();
   static const char* ReasonTerm(Reason reason);
 
