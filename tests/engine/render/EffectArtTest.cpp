@@ -140,7 +140,7 @@ constexpr const char* kFramed =
 class EffectArtTest : public RenderTest {
  protected:
   EffectArtTest() {
-    art_ = dir_ / "art";
+    art_ = dataDir_ / "art";
     std::filesystem::create_directories(art_);
     ArtLibrary::SetFolder(art_);
   }
