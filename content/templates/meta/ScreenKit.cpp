@@ -86,16 +86,21 @@ BuyButton AddBuyButton(eng::GameObject& parent, const std::string& name, const s
 
 eng::GameObject& AddLock(eng::GameObject& portrait, const std::string& name) {
   const Vec2 size = portrait.rect.sizeDelta;
-  eng::Image& lock = UiKit::Picture(portrait, name, {}, size, eng::SpriteRegistry::Find(kLock));
-  lock.raycastTarget = false;
-  // The portrait's name stays readable in the upper half; the mark says why it is dim in the lower.
-  eng::Image& tag = UiKit::Picture(lock.gameObject(), "Tag", {0, -size.y * 0.28f}, {size.x * 0.7f, size.y * 0.3f},
-                                   UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Hex(0x141a21), {size.x * 0.7f, size.y * 0.3f},
-                                                8, 2, Color::Hex(0xffd23f)));
+  eng::GameObject& lock = UiKit::Element(portrait, name, {}, size);
+  // The portrait's name stays readable in the upper half; a small padlock and the mark in the lower half say
+  // why it is dim (a padlock over the whole card hid the name).
+  const Vec2 tagSize{size.x * 0.86f, size.y * 0.3f};
+  eng::Image& tag = UiKit::Picture(lock, "Tag", {0, -size.y * 0.28f}, tagSize,
+                                   UiKit::Shape(eng::SpriteShape::RoundedRect, Color::Hex(0x141a21), tagSize, 8, 2,
+                                                Color::Hex(0xffd23f)));
   tag.raycastTarget = false;
-  UiKit::Term(tag.gameObject(), "Label", "UIText/Main_Locked", 18, {}, {size.x * 0.66f, size.y * 0.26f},
-              Color::Hex(0xffd23f), true);
-  return lock.gameObject();
+  const float icon = tagSize.y * 0.84f;
+  eng::Image& padlock = UiKit::Picture(tag.gameObject(), "Padlock", {-tagSize.x * 0.5f + icon * 0.5f + 4, 0},
+                                       {icon, icon}, eng::SpriteRegistry::Find(kLock));
+  padlock.raycastTarget = false;
+  UiKit::Term(tag.gameObject(), "Label", "UIText/Main_Locked", 18, {icon * 0.5f + 2, 0},
+              {tagSize.x - icon - 12, tagSize.y * 0.86f}, Color::Hex(0xffd23f), true);
+  return lock;
 }
 
 eng::GameObject& AddSelectFrame(eng::GameObject& parent, const std::string& name, Vec2 size) {
