@@ -36,6 +36,18 @@ eng::Tween MetaUi::SlideX(eng::GameObject& panel, float x, float seconds, eng::E
   return t;
 }
 
+void MetaUi::CloseWindow(eng::GameObject& window, eng::GameObject* panel,
+                         const std::function<eng::Tween(eng::GameObject& panel)>& leave) {
+  if (!panel) {
+    eng::Destroy(window);
+    return;
+  }
+  eng::Ref<eng::GameObject> self(&window);
+  leave(*panel).OnComplete([self] {
+    if (eng::GameObject* o = self.Get()) eng::Destroy(*o);
+  });
+}
+
 void MetaUi::SetActive(const eng::Ref<eng::GameObject>& obj, bool on) {
   if (eng::GameObject* o = obj.Get()) o->SetActive(on);
 }

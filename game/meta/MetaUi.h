@@ -28,6 +28,10 @@ class MetaUi {
   // Slides a panel's anchored x to `x`; the callback runs when it arrives.
   static eng::Tween SlideX(eng::GameObject& panel, float x, float seconds, eng::Ease ease,
                            std::function<void()> onArrive = nullptr);
+  // Closes a window: `leave` starts its panel's way out and the window is destroyed when that tween ends; a
+  // window whose panel is gone goes at once.
+  static void CloseWindow(eng::GameObject& window, eng::GameObject* panel,
+                          const std::function<eng::Tween(eng::GameObject& panel)>& leave);
 
   static void SetActive(const eng::Ref<eng::GameObject>& obj, bool on);
   // Shows `sprite` at its natural size (an icon whose art decides its size); no sprite leaves the size alone.

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioController.h"
+#include "game/meta/MetaUi.h"
 
 void QuitConfirm::OnStart() {
   if (eng::GameObject* panel = board.Get()) {
@@ -22,13 +23,7 @@ void QuitConfirm::OnclickStay() {
   AudioController::ButtonClick();
   if (closing_) return;
   closing_ = true;
-  eng::GameObject* panel = board.Get();
-  if (!panel) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  eng::Ref<eng::GameObject> self(&gameObject());
-  eng::Tweens::Scale(*panel, kSmallScale, kSeconds).SetEase(eng::Ease::Linear).SetUnscaled().OnComplete([self] {
-    if (eng::GameObject* o = self.Get()) eng::Destroy(*o);
+  MetaUi::CloseWindow(gameObject(), board.Get(), [](eng::GameObject& panel) {
+    return eng::Tweens::Scale(panel, kSmallScale, kSeconds).SetEase(eng::Ease::Linear).SetUnscaled();
   });
 }

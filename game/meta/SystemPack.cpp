@@ -106,13 +106,7 @@ void SystemPack::OnclickClose() {
   AudioController::ButtonClick();
   if (closing_) return;
   closing_ = true;
-  eng::GameObject* panel = board.Get();
-  if (!panel) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  eng::Ref<eng::GameObject> self(&gameObject());
-  eng::Tweens::Scale(*panel, kStartScale, kCloseSeconds).SetEase(eng::Ease::Linear).OnComplete([self] {
-    if (eng::GameObject* o = self.Get()) eng::Destroy(*o);
+  MetaUi::CloseWindow(gameObject(), board.Get(), [](eng::GameObject& panel) {
+    return eng::Tweens::Scale(panel, kStartScale, kCloseSeconds).SetEase(eng::Ease::Linear);
   });
 }

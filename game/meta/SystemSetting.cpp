@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
+#include "game/meta/MetaUi.h"
 
 void SystemSetting::OnStart() {
   // On the real clock: the window opens even over a stopped game.
@@ -33,14 +34,8 @@ void SystemSetting::OnclickClose() {
   AudioController::ButtonClick();
   if (closing_) return;
   closing_ = true;
-  eng::GameObject* panel = board.Get();
-  if (!panel) {
-    eng::Destroy(gameObject());
-    return;
-  }
   // Also on the real clock, so the window that opened over a stopped game can close there too.
-  eng::Ref<eng::GameObject> self(&gameObject());
-  eng::Tweens::Scale(*panel, kSmallScale, kSeconds).SetEase(eng::Ease::Linear).SetUnscaled().OnComplete([self] {
-    if (eng::GameObject* o = self.Get()) eng::Destroy(*o);
+  MetaUi::CloseWindow(gameObject(), board.Get(), [](eng::GameObject& panel) {
+    return eng::Tweens::Scale(panel, kSmallScale, kSeconds).SetEase(eng::Ease::Linear).SetUnscaled();
   });
 }

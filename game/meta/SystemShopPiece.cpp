@@ -185,13 +185,7 @@ void SystemShopPiece::OnclickClose() {
   AudioController::ButtonClick();
   if (closing_) return;
   closing_ = true;
-  eng::GameObject* panel = board.Get();
-  if (!panel) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  eng::Ref<eng::GameObject> self(&gameObject());
-  MetaUi::SlideX(*panel, kGoneX, kSlideSeconds, eng::Ease::Linear, [self] {
-    if (eng::GameObject* o = self.Get()) eng::Destroy(*o);
+  MetaUi::CloseWindow(gameObject(), board.Get(), [](eng::GameObject& panel) {
+    return MetaUi::SlideX(panel, kGoneX, kSlideSeconds, eng::Ease::Linear);
   });
 }
