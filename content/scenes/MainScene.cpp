@@ -85,7 +85,7 @@ void BuildCarousel(eng::GameObject& root) {
     auto& anim = figure.AddComponent<eng::SkeletonAnim>();
     anim.startingAnimation = "idle";
     anim.SetSkeletonData("SkeletonHero/Sword" + std::to_string(h));
-    UiKit::Label(card, "Name", "Hero " + std::to_string(h + 1), 24, {0, -86}, {140, 28}, kPalette.text, true);
+    UiKit::Term(card, "Name", "HeroandUnit/Name_Hero2_" + std::to_string(h), 24, {0, -86}, {150, 28}, kPalette.text, true);
     drag.allHero[h] = eng::Ref<eng::GameObject>(&card);
   }
 }
