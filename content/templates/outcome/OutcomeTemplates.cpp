@@ -37,7 +37,6 @@ struct Look {
   Color video = Color::Hex(0xe07a1f);             // every "watch a video" button
   Color gem = Color::Hex(0x28c4e0);
   Color gold = Color::Hex(0xf2b233);
-  Color star = Color::Hex(0xffd23f);
   Color light = Color::Hex(0xffe08a, 0.16f);      // the burst behind the win headline
   Vec2 navButton{190, 70};
   Vec2 offerButton{150, 56};
@@ -108,9 +107,9 @@ void BuildWin(eng::GameObject& root) {
   for (size_t i = 0; i < 3; ++i) {
     // Grey slots show how many stars there were to win; the gold ones pop in over them.
     UiKit::Picture(board, "StarSlot" + std::to_string(i), starAt[i], {96, 96},
-                   UiKit::Shape(eng::SpriteShape::Diamond, Color::Hex(0x4a5a6b), {96, 96}, 0, 3));
+                   eng::SpriteRegistry::Find(MetaArt::kStarOff));
     eng::Image& star = UiKit::Picture(board, "Star" + std::to_string(i), starAt[i], {96, 96},
-                                      UiKit::Icon(eng::SpriteShape::Diamond, kLook.star, {96, 96}, ""));
+                                      eng::SpriteRegistry::Find(MetaArt::kStarOn));
     star.gameObject().transform.SetLocalScale(0);
     win.StarsAll[i] = eng::Ref<eng::GameObject>(&star.gameObject());
   }
