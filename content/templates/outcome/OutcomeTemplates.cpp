@@ -37,7 +37,7 @@ struct Look {
   Color video = Color::Hex(0xe07a1f);             // every "watch a video" button
   Color gem = Color::Hex(0x28c4e0);
   Color gold = Color::Hex(0xf2b233);
-  Color light = Color::Hex(0xffe08a, 0.16f);      // the burst behind the win headline
+  Color light = Color::Hex(0xffffff, 0.8f);      // the burst behind the win headline
   Vec2 navButton{190, 70};
   Vec2 offerButton{150, 56};
   float titleFont = 56;
@@ -92,14 +92,10 @@ void BuildWin(eng::GameObject& root) {
   board.rect.Stretch();
   Slide(root, board);
 
-  // The headline and the stars sit above the panel, on a turning burst of light (two crossed diamonds).
+  // The headline and the stars sit above the panel, on a turning burst of light.
   eng::GameObject& light = UiKit::Element(board, "lightAfter", {0, 215}, {440, 440});
-  for (int i = 0; i < 2; ++i) {
-    eng::Image& ray = UiKit::Picture(light, "Ray" + std::to_string(i), {}, {440, 440},
-                                     UiKit::Shape(eng::SpriteShape::Diamond, Color::White(), {440, 440}), kLook.light);
-    ray.raycastTarget = false;
-    ray.gameObject().transform.SetLocalRotation(45.f * static_cast<float>(i));
-  }
+  UiKit::Picture(light, "Rays", {}, {440, 440}, eng::SpriteRegistry::Find("UIWin/light_rays"), kLook.light)
+      .raycastTarget = false;
   win.lightAfter = eng::Ref<eng::GameObject>(&light);
   UiKit::Term(board, "Title", "UIText/GamePlay_Victory", kLook.titleFont + 8, {0, 300}, {640, 80}, kLook.headline,
               true);
