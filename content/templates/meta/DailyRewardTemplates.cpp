@@ -107,8 +107,11 @@ void BuildBox(eng::GameObject& board, DailyReward& calendar, size_t day) {
                                               kPalette.title, true));
   UiKit::Picture(box, "Image", {0, 6}, kLook.icon, eng::SpriteRegistry::Find(b.icon)).raycastTarget = false;
   if (b.level) {
-    UiKit::Label(box, "TextBonus", b.caption, 28, {-38, -56}, {70, 34}, kPalette.text, true);
-    UiKit::Term(box, "Level", "UIText/Daily_Level", 22, {30, -56}, {100, 30}, kPalette.dim, true);
+    // "+1" and "level" meet in the middle, whatever the word's length in the current language.
+    UiKit::Label(box, "TextBonus", b.caption, 28, {-38, -56}, {70, 34}, kPalette.text, true)
+        .SetAlignment(eng::TextAlign::Right);
+    UiKit::Term(box, "Level", "UIText/Daily_Level", 22, {50, -56}, {92, 30}, kPalette.dim, true)
+        .SetAlignment(eng::TextAlign::Left);
   } else {
     UiKit::Label(box, "TextBonus", b.caption, 28, {0, -56}, {190, 34}, kPalette.text, true);
   }
