@@ -76,8 +76,10 @@ void Input::OnInput() {
         break;
     }
   }
+  if (pickRun_) pickRun_(true);
   for (auto& f : fingers_)
     if (!f.releasedThisFrame && !f.pressedThisFrame) f.picked = Ref<GameObject>(Pick(f.position));
+  if (pickRun_) pickRun_(false);
   for (auto& f : downs) OnFingerDown.Raise(f);
   for (auto& f : fingers_)
     if (!f.releasedThisFrame) OnFingerHeld.Raise(f);

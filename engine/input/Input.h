@@ -42,6 +42,9 @@ class Input : public EngineService {
   // The interface's topmost-element hit test (installed by the UI module).
   void SetPicker(std::function<GameObject*(Vec2)> picker) { picker_ = std::move(picker); }
   GameObject* Pick(Vec2 screen) const { return picker_ ? picker_(screen) : nullptr; }
+  // Told before (true) and after (false) a run of picks with nothing else run in between (the held fingers'
+  // picks each frame), so the picker may check its layout once for the whole run.
+  void SetPickRun(std::function<void(bool starting)> run) { pickRun_ = std::move(run); }
 
   // ---- reading (valid for the current frame) ----
   const std::vector<Finger>& Fingers() const { return fingers_; }  // down now, or released this frame
@@ -68,6 +71,7 @@ class Input : public EngineService {
   std::vector<Finger> fingers_;
   std::vector<std::string> held_, pressed_, released_;
   std::function<GameObject*(Vec2)> picker_;
+  std::function<void(bool)> pickRun_;
 };
 
 }  // namespace eng

@@ -19,6 +19,7 @@ namespace eng {
 UiSystem::UiSystem(Engine& engine) : input_(engine.Service<Input>()), gestures_(engine.Service<Gestures>()) {
   gestures_.SetRectResolver([](const GameObject& o) { return ScreenRect(o); });
   input_.SetPicker([this](Vec2 p) { return Pick(p); });
+  input_.SetPickRun([this](bool starting) { starting ? BeginSteady() : EndSteady(); });
   downId_ = input_.OnFingerDown.Add([this](const Finger& f) { OnDown(f); });
   heldId_ = input_.OnFingerHeld.Add([this](const Finger& f) { OnHeld(f); });
   upId_ = input_.OnFingerUp.Add([this](const Finger& f) { OnUp(f); });
@@ -28,6 +29,7 @@ UiSystem::UiSystem(Engine& engine) : input_(engine.Service<Input>()), gestures_(
 UiSystem::~UiSystem() {
   gestures_.SetRectResolver(nullptr);
   input_.SetPicker(nullptr);
+  input_.SetPickRun(nullptr);
   input_.OnFingerDown.Remove(downId_);
   input_.OnFingerHeld.Remove(heldId_);
   input_.OnFingerUp.Remove(upId_);
@@ -99,50 +101,15 @@ std::vector<Canvas*> UiSystem::ScreenCanvases() const { return Lists().screen; }
 
 std::vector<Canvas*> UiSystem::WorldCanvases() const { return Lists().world; }
 
-namespace {
-bool TakesTouches(const GameObject& o) {
-  for (const auto& c : o.Components())
-    if (const Graphic* g = TypeCast<Graphic>(c.get()); g && !g->IsDestroyed() && g->Enabled() && g->raycastTarget)
-      return true;
-  return false;
+const ScreenLayout& UiSystem::Layout() const {
+  if (steadyDepth_ == 0 || !steadyChecked_) {
+    layout_.Refresh(Lists().screen);
+    steadyChecked_ = steadyDepth_ > 0;
+  }
+  return layout_;
 }
-}  // namespace
 
-GameObject* UiSystem::Pick(Vec2 screen) const {
-  const std::vector<Canvas*>& canvases = Lists().screen;
-  if (steadyDepth_ > 0) {
-    if (!steadyNodes_) {
-      steadyNodes_.emplace();
-      std::vector<UiNode> nodes;
-      for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        nodes.clear();
-        UiLayout::Collect((*c)->gameObject(), {}, UiLayout::ScreenRootRect(), nodes);
-        for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
-          if (!TakesTouches(*n->object)) continue;
-          // What UiLayout::Contains works out per point, once per node.
-          bool ok = false;
-          Affine inv = n->toCanvas.Inverse(&ok);
-          if (!ok) continue;  // scaled to nothing: nothing to touch
-          Rect r = n->rect;
-          if (r.w < 0) { r.x += r.w; r.w = -r.w; }
-          if (r.h < 0) { r.y += r.h; r.h = -r.h; }
-          steadyNodes_->push_back({n->object, inv, r});
-        }
-      }
-    }
-    for (const Touchable& t : *steadyNodes_)
-      if (t.rect.Contains(t.canvasToNode.Apply(screen))) return t.object;
-    return nullptr;
-  }
-  std::vector<UiNode> nodes;
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    nodes.clear();
-    UiLayout::Collect((*c)->gameObject(), {}, UiLayout::ScreenRootRect(), nodes);
-    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n)
-      if (TakesTouches(*n->object) && UiLayout::Contains(*n, screen)) return n->object;
-  }
-  return nullptr;
-}
+GameObject* UiSystem::Pick(Vec2 screen) const { return Layout().Pick(screen); }
 
 Button* UiSystem::ButtonFor(GameObject* element) {
   for (GameObject* o = element; o; o = o->Parent())
@@ -150,18 +117,28 @@ Button* UiSystem::ButtonFor(GameObject* element) {
   return nullptr;
 }
 
-std::optional<Rect> UiSystem::ScreenRect(const GameObject& element) {
-  auto node = UiLayout::Resolve(element);
-  if (!node) return std::nullopt;
-  const Rect& r = node->rect;
+namespace {
+Rect Bounds(const UiFrame& frame) {
+  const Rect& r = frame.rect;
   Vec2 c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec2 p : c) {
-    Vec2 q = node->toCanvas.Apply(p);
+    Vec2 q = frame.toCanvas.Apply(p);
     lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
     hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
   }
   return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+}  // namespace
+
+std::optional<Rect> UiSystem::ScreenRect(const GameObject& element) {
+  // Inside a steady scope the kept layout already holds the frames of the active screen elements.
+  if (Engine::Exists())
+    if (const UiSystem* ui = Engine::Get().FindService<UiSystem>(); ui && ui->steadyDepth_ > 0)
+      if (const UiFrame* frame = ui->Layout().FrameOf(element)) return Bounds(*frame);
+  auto node = UiLayout::Resolve(element);
+  if (!node) return std::nullopt;
+  return Bounds(*node);
 }
 
 void UiSystem::DrawNodes(const std::vector<UiNode>& nodes, Painter& painter) const {

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ScreenLayout.h"
 #include "engine/ui/UiLayout.h"
 
 namespace eng {
@@ -36,14 +37,12 @@ class UiSystem : public EngineService {
   GameObject* Pick(Vec2 screen) const;
 
   // While one is open, the caller promises that nothing on the screen canvases moves or changes (a reader that
-  // picks many points between frames, as the bot does): picks then share one layout instead of making it
-  // again for every point.
+  // picks many points between frames, as the bot does): picks and screen rectangles then share one check of
+  // the kept layout instead of making that check for every point.
   class SteadyScope {
    public:
-    explicit SteadyScope(UiSystem& ui) : ui_(ui) { ++ui_.steadyDepth_; }
-    ~SteadyScope() {
-      if (--ui_.steadyDepth_ == 0) ui_.steadyNodes_.reset();
-    }
+    explicit SteadyScope(UiSystem& ui) : ui_(ui) { ui_.BeginSteady(); }
+    ~SteadyScope() { ui_.EndSteady(); }
     SteadyScope(const SteadyScope&) = delete;
     SteadyScope& operator=(const SteadyScope&) = delete;
 
@@ -92,13 +91,15 @@ class UiSystem : public EngineService {
   std::vector<Ref<Canvas>> registered_;
   uint64_t registryVersion_ = 0;
   mutable CanvasLists lists_;
+  // The screen canvases' layout, kept between picks; inside a steady scope it is checked once.
+  const ScreenLayout& Layout() const;
+  void BeginSteady() { ++steadyDepth_; }
+  void EndSteady() {
+    if (--steadyDepth_ == 0) steadyChecked_ = false;
+  }
+  mutable ScreenLayout layout_;
   int steadyDepth_ = 0;
-  struct Touchable {
-    GameObject* object;
-    Affine canvasToNode;
-    Rect rect;  // with a positive width and height
-  };
-  mutable std::optional<std::vector<Touchable>> steadyNodes_;  // topmost first
+  mutable bool steadyChecked_ = false;
 };
 
 }  // namespace eng
