@@ -293,9 +293,12 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
   bannerImg.raycastTarget = false;
   banner.SetActive(false);
   ui.ImageWinLose = bannerImg;
+  // Drawn ribbons with the word on them (ui/banner_*.svg); the labelled plaques are their stand-ins.
   ui.SpriteWinLose = {
-      Shape(SpriteShape::RoundedRect, Color::Hex(0xffd23f), {560, 160}, 6, "VICTORY", Color::Hex(0x5a3a00)),
-      Shape(SpriteShape::RoundedRect, Color::Hex(0x8a2a2a), {560, 160}, 6, "DEFEAT")};
+      eng::SpriteRegistry::Register("UIHud/banner_victory", *Shape(SpriteShape::RoundedRect, Color::Hex(0xffd23f),
+                                                                   {560, 160}, 6, "VICTORY", Color::Hex(0x5a3a00))),
+      eng::SpriteRegistry::Register("UIHud/banner_defeat",
+                                    *Shape(SpriteShape::RoundedRect, Color::Hex(0x8a2a2a), {560, 160}, 6, "DEFEAT"))};
   ui.spriteIconHero.clear();
   for (int h = 0; h < 4; ++h)
     ui.spriteIconHero.push_back(eng::SpriteRegistry::Find("IconPiece/icon_hero_" + std::to_string(h)));

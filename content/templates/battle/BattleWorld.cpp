@@ -40,10 +40,18 @@ constexpr std::array<PlatformRow, 5> kPlatforms = {{
 constexpr float kPlatformThickness = 0.3f;
 // Ledge art: an end cap (mirrored at the right end) and middle tiles, 0.6 tall, the walking surface 0.1 under
 // its top edge; the middle tiles stretch a little so that whole ones fill the ledge.
+// Neighbouring tiles overlap by this much: a picture's edge lands on a whole pixel, and butted edges left a
+// line of sky between them.
+constexpr float kTileOverlap = 0.04f;
 constexpr Vec2 kLedgeCap{0.5f, 0.6f};
 constexpr float kLedgeTile = 1.0f;
 constexpr float kLedgeTop = 0.1f;
 constexpr const char* kDefaultLedge = "forest";
+// Ground art: tiles 3 wide across the 36 of the field, 4.2 tall, their top 0.2 over the ground line (grass
+// blades and snow rise a little over where the fighters stand).
+constexpr Vec2 kGroundTile{3.0f, 4.2f};
+constexpr int kGroundTiles = 12;
+constexpr float kGroundTileTop = 0.2f;
 
 // The bases, one row each: where it stands, its collider (standing on the ground line, shifted by
 // colliderX so that it ends where the fighters' walk begins), the bar's place, its colours, the bar's name.
@@ -84,8 +92,8 @@ void Ledge(eng::GameObject& plat, float width) {
   const float tileW = inner / static_cast<float>(tiles);
   Sprite(plat, "LedgeCap", nullptr, {-width / 2 + kLedgeCap.x / 2, y}, kLedgeCap, kGround + 2);
   for (int i = 0; i < tiles && inner > 0; ++i)
-    Sprite(plat, "LedgeMid", nullptr, {-inner / 2 + tileW * (static_cast<float>(i) + 0.5f), y}, {tileW * 1.01f, kLedgeCap.y},
-           kGround + 2);
+    Sprite(plat, "LedgeMid", nullptr, {-inner / 2 + tileW * (static_cast<float>(i) + 0.5f), y},
+           {tileW + kTileOverlap, kLedgeCap.y}, kGround + 2);
   Sprite(plat, "LedgeCap", nullptr, {width / 2 - kLedgeCap.x / 2, y}, kLedgeCap, kGround + 2).flipX = true;
 }
 
@@ -152,9 +160,13 @@ eng::GameObject& BuildField() {
   ground.SetTag("Platform");
   ground.transform.SetPosition({kFieldCentreX, kGroundY});
   SolidTop(ground, {34, 0.6f}, false);
-  Sprite(ground, "Soil", MakeGradient(SpriteShape::Rect, Color::Hex(0x4a3422), Color::Hex(0x7a5634)), {0, -2},
-         {36, 4}, kGround);
-  Shape(ground, "Turf", SpriteShape::Rect, Color::Hex(0x5f9a3a), {0, -0.08f}, {36, 0.16f}, kGround + 1);
+  // Drawn ground tiles, every other one mirrored so the repeat reads less; plain soil until a land dresses them.
+  const eng::SpriteRef soil = MakeGradient(SpriteShape::Rect, Color::Hex(0x4a3422), Color::Hex(0x7a5634));
+  for (int i = 0; i < kGroundTiles; ++i) {
+    const float x = -kGroundTile.x * static_cast<float>(kGroundTiles) / 2 + kGroundTile.x * (static_cast<float>(i) + 0.5f);
+    const Vec2 size{kGroundTile.x + kTileOverlap, kGroundTile.y};
+    Sprite(ground, "GroundTile", soil, {x, kGroundTileTop - kGroundTile.y / 2}, size, kGround).flipX = i % 2 == 1;
+  }
 
   // Bedrock under the ground: catches anything that drops through it (an enemy hopping down, a flung piece).
   eng::GameObject& bedrock = eng::GameObject::Create("Bedrock", &field);
@@ -177,6 +189,12 @@ eng::GameObject& BuildField() {
 void DressPlatforms(const std::string& theme) {
   eng::GameObject* field = eng::GameObject::Find("Field");
   if (!field) return;
+  if (const eng::SpriteRef ground = eng::SpriteRegistry::Find("World/ground_" + theme)) {
+    if (eng::GameObject* g = field->FindChild("Ground"))
+      for (eng::GameObject* tile : g->Children())
+        if (tile->Name() == "GroundTile")
+          if (auto* r = tile->GetComponent<eng::SpriteRenderer>()) r->SetSprite(ground);
+  }
   const eng::SpriteRef cap = eng::SpriteRegistry::Find("World/ledge_" + theme + "_cap");
   const eng::SpriteRef mid = eng::SpriteRegistry::Find("World/ledge_" + theme + "_mid");
   if (!cap || !mid) return;  // logged by the registry; the ledges keep the look they have

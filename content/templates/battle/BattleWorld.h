@@ -24,7 +24,8 @@ constexpr eng::Vec2 kHeroStart{-5, kGroundY + 0.05f};
 // Ground (tag "Platform": every fighter lands on it and coins are collected on it), the bedrock under it
 // (tag "Ground") and the floating platforms, all on layer "Platform". Returns the field's root.
 eng::GameObject& BuildField();
-// Gives the platforms the ledge look of a battle theme ("forest", "kingdom", "ice", "desert", "oldtower", "gold").
+// Gives the ground and the platforms the look of a battle theme ("forest", "kingdom", "ice", "desert", "oldtower",
+// "gold"): its ground tiles and its ledges.
 void DressPlatforms(const std::string& theme);
 
 struct Bases {

@@ -63,8 +63,6 @@ struct PieceTuning {
   float gravityScale = 1.5f;
 };
 inline constexpr PieceTuning kPiece{};
-inline constexpr std::array<eng::SpriteShape, 3> kPieceShapes = {eng::SpriteShape::Triangle, eng::SpriteShape::Circle,
-                                                                  eng::SpriteShape::Diamond};
 inline constexpr Vec2 kFlashSize{0.6f, 0.6f};
 inline constexpr Color kFlashColor = Color::Hex(0xfff6c0);
 struct CoinTuning {

@@ -1,11 +1,11 @@
-// The combat family's templates: enemy shots, impact and attack bursts, item pieces with their sprites, the
-// coin and the damage numbers. Values come from CombatLook.
+// The combat family's templates: enemy shots, impact and attack bursts, item pieces, the coin and the damage
+// numbers. Values come from CombatLook. A piece's picture is drawn art per enemy kind, found through the art
+// catalog as "ItemDrop/<kind>_<piece>" (content/art/pieces).
 #include <memory>
 #include <string>
 
 #include "content/templates/combat/CombatArt.h"
 #include "content/templates/combat/CombatLook.h"
-#include "engine/anim/AnimationService.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,24 +34,7 @@ void BuildEnemyShot(eng::GameObject& root, const ShotRow& row) {
   if (row.impact) bullet.Eff = row.impact;
 }
 
-// The pieces of each ordinary kind are drawn in that kind's colours, read from its skeleton's figure the first
-// time a piece is built.
-void RegisterPieceSprites() {
-  if (eng::SpriteRegistry::Has("ItemDrop/0_0")) return;
-  for (int t = 0; t < ItemDrop::kTypes; ++t) {
-    auto data = eng::AnimationService::Get().Load("enemy_" + std::to_string(t));
-    eng::FigureStyle figure = data ? data->Figure() : eng::FigureStyle{};
-    for (int i = 0; i < ItemDrop::kPieces; ++i) {
-      eng::Sprite s = eng::SpriteRegistry::Shape(kPieceShapes[i], figure.body);
-      s.outlineColor = figure.accent;
-      s.outlineWidth = 6;
-      eng::SpriteRegistry::Register("ItemDrop/" + ItemDrop::nameItem[t][i], s);
-    }
-  }
-}
-
 void BuildPiece(eng::GameObject& root) {
-  RegisterPieceSprites();
   CombatArt::ApplyCollisionRules();
   root.SetLayer(eng::Layers::Item);
   eng::Body& body = root.AddComponent<eng::Body>();

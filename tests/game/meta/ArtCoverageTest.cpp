@@ -4,18 +4,20 @@
 
 #include <SDL2/SDL.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/templates/meta/MetaArt.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/SpriteRegistry.h"
+#include "game/battle/combat/ItemDrop.h"
 
 namespace {
 
 // Sprite path prefixes whose art is drawn: a name here without art is a fault.
 const std::vector<std::string> kDrawnFamilies = {"UIMain/icon_", "UIMain/portrait_", "IconSkill/", "IconPiece/",
-                                                 "UISelectMap/", "World/", "UIFrame/", "UIHud/"};
+                                                 "UISelectMap/", "World/", "UIFrame/", "UIHud/", "ItemDrop/"};
 
 bool Drawn(const std::string& path) {
   for (const auto& f : kDrawnFamilies)
@@ -45,6 +47,31 @@ TEST(ArtCoverageTest, EverySpriteOfADrawnFamilyHasReadableArt) {
   std::string list;
   for (const auto& p : notYetDrawn) list += "  " + p + "\n";
   if (!list.empty()) std::cout << "sprites still drawn as placeholder shapes:\n" << list;
+}
+
+// Names the battle builds at run time rather than registering up front: they are only ever looked up, so the
+// walk above cannot see a missing one.
+TEST(ArtCoverageTest, NamesTheBattleLooksUpHaveArt) {
+  std::vector<std::string> names = {"UIHud/banner_victory", "UIHud/banner_defeat"};
+  for (int t = 0; t < ItemDrop::kTypes; ++t)
+    for (int i = 0; i < ItemDrop::kPieces; ++i) names.push_back("ItemDrop/" + ItemDrop::nameItem[t][i]);
+  for (const char* land : {"forest", "kingdom", "ice", "desert", "oldtower", "gold"}) {
+    const std::string l = land;
+    for (const std::string& part : {"ground_" + l, "ledge_" + l + "_cap", "ledge_" + l + "_mid"})
+      names.push_back("World/" + part);
+  }
+  std::set<std::string> files;
+  for (const std::string& name : names) {
+    const std::string file = eng::SpriteRegistry::ArtFor(name);
+    EXPECT_FALSE(file.empty()) << "'" << name << "' has no art";
+    if (file.empty()) continue;
+    SDL_Surface* s = eng::ArtLibrary::Rasterise(file, 48, 48);
+    EXPECT_NE(s, nullptr) << "'" << name << "': '" << file << "' does not rasterise";
+    if (s) SDL_FreeSurface(s);
+    files.insert(file);
+  }
+  // Each kind's pieces are its own drawings, not one picture shared by every kind.
+  EXPECT_EQ(files.size(), names.size());
 }
 
 }  // namespace
