@@ -63,14 +63,31 @@ std::vector<eng::GameObject*> ObjectIndex::Current(Matches& m, bool byTag, const
   return out;
 }
 
-std::vector<eng::GameObject*> ObjectIndex::Named(const std::string& name) {
-  std::vector<eng::GameObject*> out = Current(names_[name], false, name);
-  std::erase_if(out, [](const eng::GameObject* o) { return !o->ActiveInHierarchy(); });
-  return out;
+bool ObjectIndex::Unchanged(const Matches& m) {
+  return m.answered && m.answerHierarchy == eng::GameObject::HierarchyVersion() &&
+         m.answerLabels == eng::GameObject::LabelVersion() && m.answerArrivals == eng::GameObject::ArrivalsSoFar();
 }
 
-std::vector<eng::GameObject*> ObjectIndex::Tagged(const std::string& tag) {
-  std::vector<eng::GameObject*> out = Current(tags_[tag], true, tag);
+void ObjectIndex::Answered(Matches& m) {
+  m.answerHierarchy = eng::GameObject::HierarchyVersion();
+  m.answerLabels = eng::GameObject::LabelVersion();
+  m.answerArrivals = eng::GameObject::ArrivalsSoFar();
+  m.answered = true;
+}
+
+const std::vector<eng::GameObject*>& ObjectIndex::Named(const std::string& name) {
+  Matches& m = names_[name];
+  if (Unchanged(m)) return m.answer;
+  m.answer = Current(m, false, name);
+  std::erase_if(m.answer, [](const eng::GameObject* o) { return !o->ActiveInHierarchy(); });
+  Answered(m);
+  return m.answer;
+}
+
+const std::vector<eng::GameObject*>& ObjectIndex::Tagged(const std::string& tag) {
+  Matches& m = tags_[tag];
+  if (Unchanged(m)) return m.answer;
+  std::vector<eng::GameObject*> out = Current(m, true, tag);
   std::erase_if(out, [](const eng::GameObject* o) { return !o->ActiveInHierarchy(); });
   if (out.size() > 1) {
     std::vector<std::pair<std::vector<int>, eng::GameObject*>> keyed;
@@ -78,5 +95,7 @@ std::vector<eng::GameObject*> ObjectIndex::Tagged(const std::string& tag) {
     std::sort(keyed.begin(), keyed.end());
     for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
   }
-  return out;
+  m.answer = std::move(out);
+  Answered(m);
+  return m.answer;
 }
