@@ -67,8 +67,12 @@ bool ScreenLayout::Compare(uint32_t seen, const GameObject& o) {
 
 bool ScreenLayout::StillHolds(const std::vector<Canvas*>&) {
   // The version has not moved, so every object and graphic seen is still alive and in its place.
-  for (uint32_t i = 0; i < seen_.size(); ++i)
-    if (!Compare(i, *seen_[i].object)) return false;
+  for (uint32_t i = 0; i < seen_.size(); ++i) {
+    const Seen& s = seen_[i];
+    const GameObject& o = *s.object;
+    if (o.IsDestroyed() != s.destroyed || o.ActiveSelf() != s.active || o.IsUi() != s.ui) return false;
+    if (s.node != kNone && !SameLayoutInputs(s.rect, s.scale, s.rotation, o)) moved_.push_back(i);
+  }
   for (const SeenGraphic& g : graphics_)
     if (g.graphic->raycastTarget != g.raycastTarget || !g.graphic->Enabled() || g.graphic->IsDestroyed()) return false;
   return true;
