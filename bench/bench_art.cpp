@@ -243,19 +243,24 @@ void Skins(eng::Engine& engine, const std::string& skeleton, const std::filesyst
   ClearScene(engine);
 }
 
-void Icons(eng::Engine& engine, const std::filesystem::path& file) {
+// Every catalog picture, 60 to a sheet: icons.png, icons_2.png, ...
+void Icons(eng::Engine& engine, const std::filesystem::path& dir) {
   MetaArt::EnsureArt();
-  eng::GameObject& c = Canvas();
-  Backdrop(c);
-  auto paths = eng::SpriteRegistry::CatalogPaths();
-  for (size_t i = 0; i < paths.size(); ++i) {
-    float x = 10 + (i % 12) * 105.f, y = 600 - (i / 12) * 125.f;
-    auto& img = Cell(c, "Icon", {x + 16, y + 24, 72, 72}).AddComponent<eng::Image>();
-    img.SetSprite(eng::SpriteRegistry::Find(paths[i]));
-    Caption(c, paths[i], {x, y, 104, 20}, 11);
+  const auto paths = eng::SpriteRegistry::CatalogPaths();
+  constexpr size_t kPerSheet = 60;
+  for (size_t first = 0; first < paths.size(); first += kPerSheet) {
+    eng::GameObject& c = Canvas();
+    Backdrop(c);
+    for (size_t k = 0; k < kPerSheet && first + k < paths.size(); ++k) {
+      float x = 10 + (k % 12) * 105.f, y = 580 - (k / 12) * 140.f;
+      auto& img = Cell(c, "Icon", {x + 16, y + 24, 72, 72}).AddComponent<eng::Image>();
+      img.SetSprite(eng::SpriteRegistry::Find(paths[first + k]));
+      Caption(c, paths[first + k], {x, y, 104, 20}, 11);
+    }
+    const size_t sheet = first / kPerSheet + 1;
+    Shoot(engine, dir / (sheet == 1 ? std::string("icons.png") : "icons_" + std::to_string(sheet) + ".png"));
+    ClearScene(engine);
   }
-  Shoot(engine, file);
-  ClearScene(engine);
 }
 
 // The battle field's pieces at the battle's scale: both bases in their three states, the ledges of every land,
@@ -328,7 +333,7 @@ int Gallery(const std::filesystem::path& dir) {
   eng::Log::SetMinLevel(eng::LogLevel::Warning);
   eng::Engine engine(Headless());
   engine.Service<eng::Renderer>().OpenOffscreen(1280, 720);
-  Icons(engine, dir / "icons.png");
+  Icons(engine, dir);
   Effects(engine, dir / "effects.png");
   World(engine, dir / "world.png");
   for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::ContentDir() / "skeletons")) {

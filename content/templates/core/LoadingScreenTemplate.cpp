@@ -36,7 +36,7 @@ eng::Sprite Picture(Color from, Color to, eng::SpritePattern pattern) {
   return s;
 }
 
-// Boot, hub-bound and battle-bound pictures.
+// Boot, hub-bound and battle-bound pictures: drawn scenes (screens/loading_*.svg), these shapes their stand-ins.
 eng::SpriteRegistrar pic0("Loading/0", Picture(Color::Hex(0x2c5d8f), Color::Hex(0x8fc7ef), eng::SpritePattern::Dots));
 eng::SpriteRegistrar pic1("Loading/1", Picture(Color::Hex(0x3f6e34), Color::Hex(0xb6de8a), eng::SpritePattern::Stripes));
 eng::SpriteRegistrar pic2("Loading/2", Picture(Color::Hex(0x7a2e22), Color::Hex(0xf0a35e), eng::SpritePattern::Checker));
