@@ -16,7 +16,7 @@ struct Outcome {
 };
 
 // Runs the game with these arguments; stderr is dropped (it only carries what the run saw).
-Outcome RunGame(const std::string& args) {
+Outcome RunBench(const std::string& args) {
   Outcome out;
   std::string cmd = std::string("'") + GAME_EXE + "' " + args + " 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
@@ -31,7 +31,7 @@ Outcome RunGame(const std::string& args) {
 TEST(BenchCrowdE2E, EachSceneRunsAndPrintsItsTimePerFrame) {
   for (const char* scene : {"crowd", "crowd-box2d"}) {
     SCOPED_TRACE(scene);
-    Outcome run = RunGame(std::string("--headless --bench ") + scene + " --count 8 --frames 50");
+    Outcome run = RunBench(std::string("--headless --bench ") + scene + " --count 8 --frames 50");
     ASSERT_EQ(run.status, 0);
     std::smatch m;
     std::regex line(std::string("^bench=") + scene + R"( count=8 frames=50 us_per_frame=([0-9]+(\.[0-9]+)?)\n$)");
@@ -53,7 +53,7 @@ TEST(BenchCrowdE2E, RequestsItCannotHonourFailWithoutAFigure) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    Outcome run = RunGame(c.args);
+    Outcome run = RunBench(c.args);
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(run.stdoutText.find("us_per_frame="), std::string::npos) << run.stdoutText;
   }

@@ -18,13 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
+struct ScriptedRun {
   int status = -1;  // exit status, -1 when the program did not exit normally
   std::string out;
 };
 
-GameRun RunGame(const std::string& args) {
-  GameRun run;
+ScriptedRun RunScripted(const std::string& args) {
+  ScriptedRun run;
   std::string cmd = std::string("'") + GAME_EXE + "' " + args + " 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return run;
@@ -50,7 +50,7 @@ TEST(TutorialScriptE2E, ANewPlayerIsLedFromTheTitleToTheFirstWinAndHome) {
   const fs::path script = fs::path(GAME_SOURCE_DIR) / "tests/e2e/scripts/tutorial_first_battle.txt";
   ASSERT_TRUE(fs::exists(script));
 
-  GameRun run = RunGame("--headless --seed 1 --data-dir '" + data.string() + "' --script '" + script.string() +
+  ScriptedRun run = RunScripted("--headless --seed 1 --data-dir '" + data.string() + "' --script '" + script.string() +
                         "' --report json");
   ASSERT_EQ(run.status, 0) << "a step of the script failed (run it by hand to see which):\n" << run.out;
   nlohmann::json report = Report(run.out);

@@ -129,7 +129,7 @@ TEST(EffectLookTest, ParticlesFlyFromTheirPointTheSameWayEveryTime) {
     EXPECT_NEAR(EffectLook::ParticleAt(heavy, i, 1, size).at.y, EffectLook::ParticleAt(p, i, 1, size).at.y - 2, 1e-4f);
 }
 
-constexpr const char* kRedSquare =
+constexpr const char* kEffectRedSquare =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
     R"(<rect x="0" y="0" width="64" height="64" fill="#ff0000"/></svg>)";
 // A green square with a red 16-unit frame.
@@ -152,7 +152,7 @@ class EffectArtTest : public RenderTest {
 // An effect whose one layer is a red square over the whole figure, fading out in its second half; a second
 // skin points the layer at a file that does not exist.
 TEST_F(EffectArtTest, AnEffectDrawsItsLayersAtItsProgressAndStandsInForMissingArt) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kEffectRedSquare);
   Assets::RegisterData("skeletons/test/effect", nlohmann::json::parse(R"({
     "figure": {"kind": "effect", "width": 2, "height": 2,
                "layers": [{"art": "red.svg", "rect": [-0.5, 0, 1, 1], "alpha": [[0.5, 1], [1, 0]]}]},

@@ -13,12 +13,12 @@ using namespace eng;
 
 namespace {
 // A software renderer on a small surface, enough to make text textures.
-class Canvas {
+class FontCanvas {
  public:
-  Canvas() : surface_(SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888)) {
+  FontCanvas() : surface_(SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888)) {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
   }
-  ~Canvas() {
+  ~FontCanvas() {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }
@@ -39,7 +39,7 @@ TEST(Fonts, ScriptDecidesTheFont) {
 }
 
 TEST(Fonts, TheSystemHasALatinAndAThaiFont) {
-  Canvas canvas;
+  FontCanvas canvas;
   TextRenderer text(canvas.Sdl());
   ASSERT_TRUE(text.LoadFonts(FontLocator()));
   EXPECT_FALSE(text.ThaiFontFile().empty());
@@ -54,7 +54,7 @@ TEST(Fonts, TheSystemHasALatinAndAThaiFont) {
 }
 
 TEST(Fonts, NoFontIsAClearErrorAndTextIsSkipped) {
-  Canvas canvas;
+  FontCanvas canvas;
   FontLocator none(std::vector<std::filesystem::path>{});
   EXPECT_FALSE(none.Find(FontLocator::LatinFamilies(), U'A'));
   LogCapture log;
@@ -69,7 +69,7 @@ TEST(Fonts, NoFontIsAClearErrorAndTextIsSkipped) {
 }
 
 TEST(Fonts, UnusedTextTexturesAreDropped) {
-  Canvas canvas;
+  FontCanvas canvas;
   TextRenderer text(canvas.Sdl());
   ASSERT_TRUE(text.LoadFonts(FontLocator()));
   const TextRenderer::Image* a = text.Render("kept", 20, false, 0, TextAlign::Center);
