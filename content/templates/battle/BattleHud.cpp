@@ -310,7 +310,10 @@ Controls Build(eng::GameObject& hud, UIGamePlay& ui) {
 
   // The objective banner (boss released, base falling), high in the middle, clear of the corner groups.
   eng::GameObject& objective = Put(hud, "Banner", {0.5f, 1}, {0, -190}, {620, 76});
-  Picture(objective, Shape(SpriteShape::RoundedRect, Color::Hex(0x2a1010, 0.8f), {620, 76}, 3)).raycastTarget = false;
+  // A drawn war-red plaque (ui/objective_plaque.svg); the words stay text, in the player's language.
+  Picture(objective, eng::SpriteRegistry::Register("UIHud/objective_plaque", *Shape(SpriteShape::RoundedRect,
+                                                   Color::Hex(0x2a1010, 0.8f), {620, 76}, 3)))
+      .raycastTarget = false;
   ui.textBanner = &Label(objective, "textBanner", {0.5f, 0.5f}, {0, 0}, {580, 60}, "", 40, kPal.mission);
   objective.SetActive(false);
   ui.Banner = objective;

@@ -49,10 +49,9 @@ TEST(ArtCoverageTest, EverySpriteOfADrawnFamilyHasReadableArt) {
   if (!list.empty()) std::cout << "sprites still drawn as placeholder shapes:\n" << list;
 }
 
-// Names the battle builds at run time rather than registering up front: they are only ever looked up, so the
-// walk above cannot see a missing one.
+// Names the battle only looks up, or registers once its HUD is built: the walk above cannot see a missing one.
 TEST(ArtCoverageTest, NamesTheBattleLooksUpHaveArt) {
-  std::vector<std::string> names = {"UIHud/banner_victory", "UIHud/banner_defeat"};
+  std::vector<std::string> names = {"UIHud/banner_victory", "UIHud/banner_defeat", "UIHud/objective_plaque"};
   for (int t = 0; t < ItemDrop::kTypes; ++t)
     for (int i = 0; i < ItemDrop::kPieces; ++i) names.push_back("ItemDrop/" + ItemDrop::nameItem[t][i]);
   for (const char* land : {"forest", "kingdom", "ice", "desert", "oldtower", "gold"}) {
