@@ -47,11 +47,11 @@ constexpr Vec2 kLedgeCap{0.5f, 0.6f};
 constexpr float kLedgeTile = 1.0f;
 constexpr float kLedgeTop = 0.1f;
 constexpr const char* kDefaultLedge = "forest";
-// Ground art: tiles 3 wide across the 36 of the field, 4.2 tall, their top 0.2 over the ground line (grass
-// blades and snow rise a little over where the fighters stand).
-constexpr Vec2 kGroundTile{3.0f, 4.2f};
+// Ground art: tiles 3 wide across the 36 of the field, 4 tall, their top edge the ground line. They cover
+// every pixel, so they are copied without blending, the cheapest draw there is.
+constexpr Vec2 kGroundTile{3.0f, 4.0f};
 constexpr int kGroundTiles = 12;
-constexpr float kGroundTileTop = 0.2f;
+constexpr float kGroundTileTop = 0;
 
 // The bases, one row each: where it stands, its collider (standing on the ground line, shifted by
 // colliderX so that it ends where the fighters' walk begins), the bar's place, its colours, the bar's name.
