@@ -105,6 +105,20 @@ void ReadField(BattleView& v) {
   }
 }
 
+// Whether a special attack's swipe layer is up, looked for again only when an object arrived or the hierarchy
+// changed (no component can come, go, wake or sleep otherwise).
+bool SwipeLayerUp() {
+  static uint64_t hierarchy = 0, arrivals = 0;
+  static bool looked = false, up = false;
+  if (!looked || hierarchy != eng::GameObject::HierarchyVersion() || arrivals != eng::GameObject::ArrivalsSoFar()) {
+    up = eng::FindObjectOfType<Special>() != nullptr;
+    hierarchy = eng::GameObject::HierarchyVersion();
+    arrivals = eng::GameObject::ArrivalsSoFar();
+    looked = true;
+  }
+  return up;
+}
+
 bool Ready(const char* name) { return UiProbe::FindPressable(name) != nullptr; }
 
 void ReadHud(BattleView& v) {
@@ -128,7 +142,7 @@ BattleView BattleView::Read() {
   v.present = true;
   v.ended = GameManager::isWin;
   v.held = GameManager::isStop;
-  v.swipeLayer = eng::FindObjectOfType<Special>() != nullptr;
+  v.swipeLayer = SwipeLayerUp();
   ReadHero(v, *hero);
   ReadEnemies(v);
   ReadField(v);

@@ -50,8 +50,25 @@ eng::GameObject* FindPressable(const std::string& name) {
   return FirstNamed(name, [](eng::GameObject& o) { return Pressable(o) != nullptr; });
 }
 
+namespace {
+// The live tutorial controllers, looked for again only when an object arrived or the hierarchy changed (no
+// component can come, go, wake or sleep otherwise).
+const std::vector<TutorialController*>& TutorialControllers() {
+  static std::vector<TutorialController*> found;
+  static uint64_t hierarchy = 0, arrivals = 0;
+  static bool looked = false;
+  if (!looked || hierarchy != eng::GameObject::HierarchyVersion() || arrivals != eng::GameObject::ArrivalsSoFar()) {
+    found = eng::FindObjectsOfType<TutorialController>();
+    hierarchy = eng::GameObject::HierarchyVersion();
+    arrivals = eng::GameObject::ArrivalsSoFar();
+    looked = true;
+  }
+  return found;
+}
+}  // namespace
+
 eng::GameObject* TutorialButton() {
-  for (TutorialController* t : eng::FindObjectsOfType<TutorialController>())
+  for (TutorialController* t : TutorialControllers())
     if (eng::GameObject* b = t->PointedButton(); b && Pressable(*b)) return b;
   return nullptr;
 }
