@@ -58,4 +58,16 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
 }
 constexpr float kDeg2Rad = 3.14159265358979f / 180.f;
 
+// v turned counter-clockwise by deg degrees. Most transforms are never turned, so an angle of zero skips the
+// sine and cosine; the result is bit for bit the one they would give (cos 0 = 1, sin +-0 = +-0).
+inline Vec2 Rotated(Vec2 v, float deg) {
+  float r = deg * kDeg2Rad;
+  float c = 1, s = r;
+  if (r != 0) {
+    c = std::cos(r);
+    s = std::sin(r);
+  }
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 }  // namespace eng

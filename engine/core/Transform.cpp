@@ -3,15 +3,8 @@
 #include "engine/core/GameObject.h"
 
 namespace eng {
-namespace {
-Vec2 Rotate(Vec2 v, float deg) {
-  float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-}  // namespace
-
 Vec2 Transform::TransformPoint(Vec2 local) const {
-  Vec2 p = Rotate({local.x * localScale_.x, local.y * localScale_.y}, localRot_) + localPos_;
+  Vec2 p = Rotated({local.x * localScale_.x, local.y * localScale_.y}, localRot_) + localPos_;
   GameObject* parent = owner_->Parent();
   return parent ? parent->transform.TransformPoint(p) : p;
 }
@@ -19,7 +12,7 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   GameObject* parent = owner_->Parent();
   Vec2 p = parent ? parent->transform.InverseTransformPoint(world) : world;
-  p = Rotate(p - localPos_, -localRot_);
+  p = Rotated(p - localPos_, -localRot_);
   return {localScale_.x != 0 ? p.x / localScale_.x : 0, localScale_.y != 0 ? p.y / localScale_.y : 0};
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/Engine.h"
@@ -30,10 +31,6 @@ Vec2 V(b2Vec2 v) { return {v.x, v.y}; }
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool Near(Vec2 a, Vec2 b, float eps) { return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps; }
 bool Near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
-Vec2 Rotate(Vec2 v, float deg) {
-  float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 b2BodyType ToBox2D(BodyType t) {
@@ -271,7 +268,7 @@ void PhysicsWorld::SyncCollider(BoxCollider& c, bool placeMoved) {
   }
 
   // The box relative to its host, from the transforms (the host's Box2D pose may lag by one sync).
-  Vec2 center = Rotate(c.WorldCenter() - hostPos, -hostRot);
+  Vec2 center = Rotated(c.WorldCenter() - hostPos, -hostRot);
   Vec2 half = c.WorldSize() * 0.5f;
   float angle = obj.transform.Rotation() - hostRot;
   int layer = obj.Layer();
@@ -506,6 +503,50 @@ class CollectAabb : public b2QueryCallback {
   std::vector<b2Fixture*> found;
 };
 
+// Box2D's exact overlap test (b2TestOverlap: a GJK distance between the shapes, less their skins, under
+// 10 b2_epsilon) read off two upright boxes directly: the probe's box `probe` and the fixture's, when its
+// polygon and its body are unturned, as nearly all are. 1: they overlap, 0: they do not, -1: not decided here
+// (a turned box, or a gap within a hair of the threshold, where rounding could tip it); the caller then asks
+// Box2D, so the answer is always the one Box2D gives.
+int UprightOverlap(const b2Fixture* f, const b2AABB& probe) {
+  const b2Shape* shape = f->GetShape();
+  if (shape->GetType() != b2Shape::e_polygon) return -1;
+  const auto* poly = static_cast<const b2PolygonShape*>(shape);
+  const b2Transform& xf = f->GetBody()->GetTransform();
+  if (poly->m_count != 4 || xf.q.s != 0 || xf.q.c != 1) return -1;
+  b2Vec2 lo = poly->m_vertices[0], hi = lo;
+  for (int32 i = 0; i < 4; ++i) {
+    const b2Vec2& n = poly->m_normals[i];
+    if (n.x != 0 && n.y != 0) return -1;
+    lo = b2Min(lo, poly->m_vertices[i]);
+    hi = b2Max(hi, poly->m_vertices[i]);
+  }
+  lo += xf.p;
+  hi += xf.p;
+  // How far apart the boxes are along each axis (negative: they overlap along it).
+  float gx = std::max(probe.lowerBound.x - hi.x, lo.x - probe.upperBound.x);
+  float gy = std::max(probe.lowerBound.y - hi.y, lo.y - probe.upperBound.y);
+  if (!std::isfinite(gx) || !std::isfinite(gy)) return -1;
+  gx = std::max(gx, 0.f);
+  gy = std::max(gy, 0.f);
+  const float gap2 = gx * gx + gy * gy;
+  constexpr float kHair = 1e-3f;
+  const float touch = poly->m_radius + 10 * b2_epsilon;
+  if (gap2 < (touch - kHair) * (touch - kHair) || (gx == 0 && gy == 0)) return 1;
+  if (gap2 > (touch + kHair) * (touch + kHair)) return 0;
+  return -1;
+}
+
+// A sort key for a hit: the distance's bits above (non-negative floats sort as their bits do), the hit's
+// place in the tree's order below, so a plain sort keeps equal distances in that order. A distance that is
+// not a number sorts last.
+uint64_t DistanceKey(float distance, size_t index) {
+  uint32_t bits;
+  std::memcpy(&bits, &distance, sizeof bits);
+  if (std::isnan(distance)) bits = 0xffffffffu;
+  return (uint64_t{bits} << 32) | static_cast<uint32_t>(index);
+}
+
 // The probe box of a box cast or overlap; false when the size cannot make a box.
 bool MakeProbe(Vec2 size, float angleDeg, b2PolygonShape& box) {
   if (!(size.x >= 2 * kMinHalfExtent && size.y >= 2 * kMinHalfExtent) || !std::isfinite(size.x) ||
@@ -588,18 +629,35 @@ std::vector<Ref<BoxCollider>> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, f
   b2Transform xf(B(center), b2Rot(angleDeg * kDeg2Rad));
   b2AABB aabb;
   box.ComputeAABB(&aabb, xf, 0);
+  // The scratch lists are borrowed for the call, so they keep their room from one query to the next.
   CollectAabb candidates;
+  candidates.found.swap(queryFixtures_);
+  candidates.found.clear();
   world_->QueryAABB(&candidates, aabb);
-  std::vector<std::pair<float, BoxCollider*>> hits;
+  std::vector<uint64_t> keys;
+  keys.swap(queryKeys_);
+  keys.clear();
+  std::vector<BoxCollider*> hits;
+  hits.swap(queryHits_);
+  hits.clear();
+  const bool upright = angleDeg == 0;
   for (b2Fixture* f : candidates.found) {
     if (!Queryable(f, layerMask)) continue;
-    if (!b2TestOverlap(f->GetShape(), 0, &box, 0, f->GetBody()->GetTransform(), xf)) continue;
+    int quick = upright ? UprightOverlap(f, aabb) : -1;
+    if (quick == 0) continue;
+    if (quick < 0 && !b2TestOverlap(f->GetShape(), 0, &box, 0, f->GetBody()->GetTransform(), xf)) continue;
     BoxCollider* c = ContactRecorder::ColliderOf(f);
-    hits.emplace_back((c->WorldCenter() - center).Length(), c);
+    hits.push_back(c);
+    keys.push_back(DistanceKey((c->WorldCenter() - center).Length(), hits.size() - 1));
   }
-  // Nearest first, so a caller taking the first one gets a stable answer.
-  std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [d, c] : hits) out.emplace_back(c);
+  // Nearest first, so a caller taking the first one gets a stable answer; equal distances keep the order
+  // the tree gave them.
+  std::sort(keys.begin(), keys.end());
+  out.reserve(keys.size());
+  for (uint64_t k : keys) out.emplace_back(hits[static_cast<uint32_t>(k)]);
+  queryFixtures_.swap(candidates.found);
+  queryKeys_.swap(keys);
+  queryHits_.swap(hits);
   return out;
 }
 

@@ -100,6 +100,10 @@ class PhysicsWorld : public EngineService {
   std::vector<Ref<BoxCollider>> colliders_;
   uint64_t collidersVersion_ = 0;
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b do not collide
+  // Room kept between overlap queries: the candidates, the hits and their sort keys.
+  std::vector<b2Fixture*> queryFixtures_;
+  std::vector<BoxCollider*> queryHits_;
+  std::vector<uint64_t> queryKeys_;
   bool dirty_ = true;
   bool refilter_ = false;
   Stats stats_;

@@ -1,5 +1,8 @@
+#include <cmath>
 #include <optional>
+#include <string>
 
+#include "engine/core/Random.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace eng;
@@ -159,4 +162,54 @@ TEST_F(PhysicsTest, BadCastInputFindsNothingAndIsLogged) {
   EXPECT_EQ(Layers::GetMask({"Enemy", "Nope", "Platform"}),
             Layers::MaskOf(Layers::Enemy) | Layers::MaskOf(Layers::Platform));
   EXPECT_TRUE(log.Contains("no physics layer is named 'Nope'"));
+}
+
+// The overlap test for upright boxes is worked out directly, not by Box2D's distance routine; both must give
+// the same answer, counting the 0.01 contact skin Box2D keeps around every box, at every kind of gap.
+TEST_F(PhysicsTest, UprightOverlapAgreesWithBox2D) {
+  Platform("box", {0, 0}, {1, 1});
+  struct Case {
+    const char* name;
+    Vec2 centre;  // of a 1 x 1 probe; the box spans -0.5..0.5 on both axes
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {"inside", {0.2f, 0.1f}, true},
+      {"edgesMeet", {1.0f, 0}, true},
+      {"gapInsideSkin", {1.005f, 0}, true},
+      {"gapJustInsideSkin", {1.0095f, 0}, true},
+      {"gapJustPastSkin", {1.0105f, 0}, false},
+      {"gapPastSkin", {1.02f, 0}, false},
+      {"below", {0.3f, -1.008f}, true},
+      {"farBelow", {0.3f, -1.5f}, false},
+      {"cornerInsideSkin", {1.006f, 1.006f}, true},    // 0.0085 apart on the diagonal
+      {"cornerPastSkin", {1.008f, 1.008f}, false},     // 0.0113 apart on the diagonal
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Physics::OverlapBoxAll(c.centre, {1, 1}, 0).size(), c.overlaps ? 1u : 0u);
+    // A hair of a turn sends the probe through Box2D's own test.
+    EXPECT_EQ(Physics::OverlapBoxAll(c.centre, {1, 1}, 1e-4f).size(), c.overlaps ? 1u : 0u);
+  }
+  // A turned box is left to Box2D: 45 degrees reach 0.707 from its centre.
+  GameObject::Find("box")->transform.SetRotation(45);
+  E().StepFrames(1);
+  EXPECT_EQ(Physics::OverlapBoxAll({1.15f, 0}, {1, 1}, 0).size(), 1u);
+  EXPECT_EQ(Physics::OverlapBoxAll({1.25f, 0}, {1, 1}, 0).size(), 0u);
+}
+
+TEST_F(PhysicsTest, OverlapListsManyCollidersByDistance) {
+  for (int i = 0; i < 40; ++i)
+    Platform("p" + std::to_string(i), {Random::Range(-20.f, 20.f), Random::Range(-5.f, 5.f)}, {0.5f, 0.5f});
+  // A box that code moved to no place at all stays where it was in the world; it comes last, not anywhere.
+  Platform("lost", {0, 0}, {0.5f, 0.5f});
+  E().StepFrames(1);
+  GameObject::Find("lost")->transform.SetPosition({NAN, NAN});
+  E().StepFrames(1);
+  const Vec2 from{3, 1};
+  auto all = Physics::OverlapBoxAll(from, {60, 20}, 0);
+  ASSERT_EQ(all.size(), 41u);
+  EXPECT_EQ(all.back()->gameObject().Name(), "lost");
+  for (size_t i = 1; i + 1 < all.size(); ++i)
+    EXPECT_LE((all[i - 1]->WorldCenter() - from).Length(), (all[i]->WorldCenter() - from).Length()) << i;
 }
