@@ -3,6 +3,8 @@
 // then form one compound body); with no Body anywhere above it is a static box. Its layer is its own object's
 // layer. Disabling the component (or deactivating the object) takes it out of the world: no contacts, not hit
 // by casts.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -73,6 +75,14 @@ class BoxCollider : public Component {
   int builtLayer_ = 0;
   Vec2 ownPos_{};   // pose of ownBody_ last placed
   float ownRot_ = 0;
+  // What the last full sync saw of a collider on its own object's Body (a root object): while the hierarchy,
+  // the object's turn and scale and the collider itself are as they were, the fixture is known to fit, so the
+  // sync skips it. kNoQuickSync: take the full path.
+  static constexpr uint64_t kNoQuickSync = ~uint64_t{0};
+  uint64_t quickHierarchy_ = kNoQuickSync;
+  const Body* quickHost_ = nullptr;
+  float quickRot_ = 0;
+  Vec2 quickScale_{};
 };
 
 }  // namespace eng

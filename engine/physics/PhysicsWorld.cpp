@@ -23,6 +23,9 @@ constexpr float kPoseEpsilon = 1e-5f;   // a transform this close to the synced 
 constexpr float kShapeEpsilon = 1e-4f;  // geometry changes below this keep the fixture
 constexpr float kMinHalfExtent = 1e-3f; // Box2D cannot make a box thinner than this
 constexpr float kMaxCastLength = 1e4f;  // stands in for an unbounded cast
+// Within this distance of the origin a float position rounds by under 2e-5, far below kShapeEpsilon, so a
+// collider whose own settings did not change still fits its fixture wherever its body went.
+constexpr float kQuickSyncReach = 256;
 
 using Clock = std::chrono::steady_clock;
 
@@ -229,7 +232,25 @@ void PhysicsWorld::SyncBody(Body& body, bool placeMoved) {
   body.syncedRot_ = rot;
 }
 
+bool PhysicsWorld::FitsAsSynced(const BoxCollider& c) const {
+  if (c.quickHierarchy_ != GameObject::HierarchyVersion() || !c.fixture_ || c.shapeDirty_) return false;
+  const GameObject& obj = c.gameObject();
+  const Transform& t = obj.transform;
+  const Body* host = c.attachedTo_.Get();
+  if (!host || host != c.quickHost_ || !host->body_ || obj.Layer() != c.builtLayer_) return false;
+  if (!(t.LocalRotation() == c.quickRot_) || !(t.LocalScale() == c.quickScale_)) return false;
+  // Far from the origin the box's place relative to its body carries the rounding of its world centre;
+  // there the full path weighs it.
+  const Vec2 p = t.LocalPosition();
+  const float reach = std::max(std::fabs(p.x), std::fabs(p.y)) + std::fabs(c.builtCenter_.x) +
+                      std::fabs(c.builtCenter_.y);
+  return reach < kQuickSyncReach;
+}
+
 void PhysicsWorld::SyncCollider(BoxCollider& c, bool placeMoved) {
+  // Nothing that shapes the fixture moved since the last full sync: the full path would find it fitting.
+  if (FitsAsSynced(c)) return;
+  c.quickHierarchy_ = BoxCollider::kNoQuickSync;
   GameObject& obj = c.gameObject();
   Body* target = obj.GetComponentInParent<Body>();
   if (target && (!target->body_ || !target->IsActiveAndEnabled())) {
@@ -278,6 +299,7 @@ void PhysicsWorld::SyncCollider(BoxCollider& c, bool placeMoved) {
       c.fixture_->Refilter();  // the layer matrix is consulted again for its contacts
       c.builtLayer_ = layer;
     }
+    NoteQuickSync(c, target);
     return;
   }
   if (c.fixture_) {
@@ -306,6 +328,18 @@ void PhysicsWorld::SyncCollider(BoxCollider& c, bool placeMoved) {
   c.builtAngle_ = angle;
   c.builtLayer_ = layer;
   if (target) target->massDirty_ = target->typeDirty_ = true;
+  NoteQuickSync(c, target);
+}
+
+void PhysicsWorld::NoteQuickSync(BoxCollider& c, const Body* target) {
+  const GameObject& obj = c.gameObject();
+  // Only a collider on its own root object's body: then its box relative to the body depends on nothing but
+  // that object's turn and scale and the collider's own settings.
+  if (!target || &target->gameObject() != &obj || obj.Parent() || !c.fixture_) return;
+  c.quickHierarchy_ = GameObject::HierarchyVersion();
+  c.quickHost_ = target;
+  c.quickRot_ = obj.transform.LocalRotation();
+  c.quickScale_ = obj.transform.LocalScale();
 }
 
 void PhysicsWorld::ApplyType(Body& body) {

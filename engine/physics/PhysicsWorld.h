@@ -85,6 +85,8 @@ class PhysicsWorld : public EngineService {
   void SyncAll(bool placeMoved);
   void SyncBody(Body& body, bool placeMoved);
   void SyncCollider(BoxCollider& collider, bool placeMoved);
+  bool FitsAsSynced(const BoxCollider& collider) const;
+  void NoteQuickSync(BoxCollider& collider, const Body* target);
   void DestroyBody(Body& body);
   void DestroyFixture(BoxCollider& collider);
   void ApplyMass(Body& body);

@@ -227,3 +227,44 @@ TEST_F(PhysicsTest, BadNumbersAreRefusedAndLogged) {
   EXPECT_TRUE(log.Contains("mass must be positive"));
   EXPECT_TRUE(log.Contains("too small"));
 }
+
+// A box on a body that has been still for a while is not rebuilt every step; each kind of change to what
+// shapes it must still reach its fixture by the next step.
+TEST_F(PhysicsTest, SettledBodyFollowsEveryChangeToItsBox) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& crate);
+    Vec2 probe;  // where a small query box looks after the change
+    int mask;
+    bool foundAfter;
+  };
+  const int all = Layers::kAllMask;
+  const Case cases[] = {
+      {"size", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetSize({3, 1}); }, {1.2f, 0}, all, true},
+      {"offset", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetOffset({1, 0}); }, {1.2f, 0}, all, true},
+      {"scale", [](GameObject& o) { o.transform.SetLocalScale({3, 1}); }, {1.2f, 0}, all, true},
+      {"layer", [](GameObject& o) { o.SetLayer(Layers::Enemy); }, {0, 0}, Layers::MaskOf(Layers::Enemy), true},
+      {"scaledParent",
+       [](GameObject& o) {
+         GameObject& parent = GameObject::Create("parent");
+         parent.transform.SetLocalScale({3, 1});
+         o.SetParent(&parent, false);
+       },
+       {1.2f, 0}, all, true},
+      {"bodyOff", [](GameObject& o) { o.GetComponent<Body>()->SetEnabled(false); }, {0, 0}, all, false},
+      {"colliderOff", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); }, {0, 0}, all, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& crate = Crate(std::string("crate-") + c.name, {0, 0});
+    BodyOf(crate).SetGravityScale(0);
+    E().StepFrames(3);
+    const bool foundBefore = !Physics::OverlapBoxAll(c.probe, {0.1f, 0.1f}, 0, c.mask).empty();
+    EXPECT_NE(foundBefore, c.foundAfter);
+    c.change(crate);
+    E().StepFrames(1);
+    EXPECT_EQ(!Physics::OverlapBoxAll(c.probe, {0.1f, 0.1f}, 0, c.mask).empty(), c.foundAfter);
+    Destroy(crate);
+    E().StepFrames(1);
+  }
+}
