@@ -443,6 +443,8 @@ void EnemyController::Die() {
     BattleFacts::Report({BattleFact::Kind::BossDied});
   }
   EventManager::TriggerEvent("EnemyKiller");
+  // An empty bar over a falling body only says what the fall already shows.
+  if (eng::Canvas* canvas = _canvasHp.Get()) canvas->gameObject().SetActive(false);
   if (auto* collider = GetComponent<eng::BoxCollider>()) collider->SetEnabled(false);
   SetVelocityX(0);  // the body drops where it fell instead of sliding through its death
   SetAnim("die", false);

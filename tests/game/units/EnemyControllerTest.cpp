@@ -359,8 +359,11 @@ TEST_F(EnemyTest, GhostsAndTheDeadIgnoreHits) {
   EXPECT_FALSE(e.isDeath);
 
   e.returnNormal();
+  ASSERT_NE(e._canvasHp.Get(), nullptr);
+  EXPECT_TRUE(e._canvasHp->gameObject().ActiveSelf());
   e.get_hitPlayer(100000, true);
   EXPECT_TRUE(e.isDeath);
+  EXPECT_FALSE(e._canvasHp->gameObject().ActiveSelf());  // no empty bar over the body
   float after = e.currentHealth;
   e.get_hitPlayer(100000, true);
   EXPECT_FLOAT_EQ(e.currentHealth, after);
