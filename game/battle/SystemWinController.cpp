@@ -146,8 +146,10 @@ void SystemWinController::OnStart() {
     GameManager::Tutorial = 1;
     GameManager::TutorialNoSave = 10;
     if (eng::GameObject* home = btnHome.Get()) ShowTutorial(*home);
-  } else if (GameManager::Tutorial == 10 && crrStage == 4) {
-    // The weapon-unlock tour runs while the player does not own the weapon it unlocks.
+  } else if (GameManager::Tutorial == 10 && crrStage >= 4) {
+    // The weapon-unlock tour runs while the player does not own the weapon it unlocks. A player who won the
+    // fifth stage before the second battle's special and skill steps were done gets it at the next win from
+    // the fifth stage on, so the tour still comes to its end.
     if (TutorialController::TourWeaponOwned()) {
       GameManager::Tutorial = 20;
     } else {

@@ -143,6 +143,21 @@ TEST_F(WinScreenTest, TheFirstWinHandsTheTutorialToTheHomeButton) {
   EXPECT_EQ(G::TutorialNoSave, 10);
 }
 
+TEST_F(WinScreenTest, TheWeaponTourStartsFromTheFifthStageOn) {
+  // The second battle's steps wait for the special to charge, so a quick player can be past the fifth stage
+  // before the tour reaches step 10: the next win from the fifth stage on must still start the weapon tour.
+  const struct {
+    int stage;
+    int tutorial;
+  } cases[] = {{0, 10}, {3, 10}, {4, 11}, {6, 11}, {40, 11}};
+  for (const auto& c : cases) {
+    G::Tutorial = 10;
+    G::TutorialNoSave = 0;
+    Win(c.stage, 3);
+    EXPECT_EQ(G::Tutorial, c.tutorial) << "stage index " << c.stage;
+  }
+}
+
 TEST_F(WinScreenTest, NavigationGoesThroughTheLoadingScreen) {
   struct Case {
     void (SystemWinController::*press)();
