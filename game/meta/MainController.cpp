@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/ButtonReach.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -67,6 +68,9 @@ void MainController::OnStart() {
 
 void MainController::AskQuit() {
   if (quit_) return;
+  // A sheet of the platform's (store, video, alert) lies over the whole game without a back button of its
+  // own: the key is spent on it, and no question opens behind it to greet the player when it closes.
+  if (!eng::ButtonReach::Reachable(gameObject())) return;
   eng::GameObject* window = eng::Assets::Instantiate(QuitConfirm::kTemplate);
   if (!window) return;
   // Above everything the hub shows, the tutorial's shade included.

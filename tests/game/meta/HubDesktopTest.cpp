@@ -4,6 +4,7 @@
 #include "game/core/Notification.h"
 #include "game/meta/MainController.h"
 #include "game/meta/QuitConfirm.h"
+#include "platform/NativeAlert.h"
 #include "tests/game/meta/MetaFixture.h"
 
 namespace {
@@ -58,6 +59,19 @@ TEST_F(HubDesktopTest, EscapeClosesTheTopWindowThenAsksToQuitAndAnswersStay) {
   Escape();
   ASSERT_TRUE(Tap("btnQuitYes"));
   EXPECT_TRUE(engine_.QuitRequested());
+}
+
+TEST_F(HubDesktopTest, EscapeUnderAPlatformSheetAsksNothing) {
+  StartServices();
+  Enter("Main");
+  NativeAlert::Get().Show("Defence Hero", "The purchase has completed successfully.");
+  engine_.StepFrames(2);
+  Escape();  // the alert has only its OK: the key must not open the question behind it
+  EXPECT_EQ(Live("quit"), 0);
+  NativeAlert::Get().DismissOldest();
+  engine_.StepFrames(2);
+  Escape();
+  EXPECT_EQ(Live("quit"), 1) << "with the sheet gone the bare hub asks again";
 }
 
 TEST_F(HubDesktopTest, AButtonWithNothingToShowSaysSo) {
