@@ -185,9 +185,14 @@ void MainController::SetPointRed() {
 }
 
 void MainController::CheckIndexMain() {
-  if (G::Tutorial < 6 || G::indexMain == -1) return;
-  if (G::indexMain == 1) OnclickWeapon();
-  else if (G::indexMain == 0) OnclickHero();
+  if (G::indexMain == -1) return;
+  // While the hub's own tour points at its buttons (steps 0-4) a screen opened over it would hide the pointer.
+  // From step 5 on the hub points at nothing, so the lose screen's "upgrade" buttons work as they say. A
+  // request that cannot be honoured now is dropped: it must not open a screen at some later, unrelated visit.
+  if (G::Tutorial >= 5) {
+    if (G::indexMain == 1) OnclickWeapon();
+    else if (G::indexMain == 0) OnclickHero();
+  }
   G::indexMain = -1;
 }
 

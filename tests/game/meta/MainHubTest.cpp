@@ -178,7 +178,7 @@ TEST_F(MainHubTest, SetBtnPackHidesTheBoughtOffers) {
   EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, true}));
 }
 
-TEST_F(MainHubTest, AnArrivalRequestOpensItsScreenOnceTheTutorialIsFarEnough) {
+TEST_F(MainHubTest, AnArrivalRequestOpensItsScreenUnlessTheHubTourIsPointing) {
   struct Case {
     int tutorial;
     int indexMain;
@@ -188,8 +188,10 @@ TEST_F(MainHubTest, AnArrivalRequestOpensItsScreenOnceTheTutorialIsFarEnough) {
   const Case cases[] = {
       {6, 1, "systemWeapon", -1},
       {20, 0, "systemHero", -1},
-      {20, 5, "", -1},  // no such screen, but the request is used up
-      {5, 1, "", 1},    // too early: the request waits for a later entry
+      {20, 5, "", -1},             // no such screen, but the request is used up
+      {5, 1, "systemWeapon", -1},  // lost the second battle: the hub points at nothing any more
+      {0, 1, "", -1},              // lost the first battle: the pointer on PLAY stays clear, the request goes
+      {3, 0, "", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Tutorial " << c.tutorial << ", indexMain " << c.indexMain);
