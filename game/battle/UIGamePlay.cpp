@@ -42,7 +42,9 @@ constexpr float kCoinRoll = 0.25f;        // seconds of the gold counter's roll
 constexpr float kSpecialHold = 3.4f;      // seconds the special attack holds the battle
 constexpr int kSpecialDamage = 100000;    // the special attack's finishing blow on every enemy
 constexpr int kHealthPotion = 30000;      // health given by the health potion and booster
-constexpr float kCornerSlide = 520;       // anchored |x| the corner groups slide to at the end
+// Anchored |x| the corner groups slide to at the end: a whole canvas width, so the pieces that stand out past
+// a group's own box (the support items along the bottom) leave the screen with it.
+constexpr float kCornerSlide = 1280;
 constexpr float kCornerSlideTime = 0.5f;
 // The closing zoom: a close-up at two thirds of the battle's camera size that widens back to it over 2 real s.
 constexpr float kZoomCloseUp = 2.f / 3, kZoomTime = 2;

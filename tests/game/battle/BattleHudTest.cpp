@@ -149,6 +149,32 @@ TEST_F(BattleHudTest, AnArrowPointsAtEachEnemyOutOfSight) {
   EXPECT_FALSE(Find("EdgeMarker0")->ActiveSelf());
 }
 
+TEST_F(BattleHudTest, TheOutcomeTakesEveryControlOffTheScreen) {
+  const struct {
+    const char* outcome;
+    void (UIGamePlay::*end)();
+  } cases[] = {{"win", &UIGamePlay::Win}, {"hero fell", &UIGamePlay::Lose}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    Enter(1);
+    engine.StepSeconds(1);
+    UIGamePlay* driver = eng::FindObjectOfType<UIGamePlay>();
+    ASSERT_NE(driver, nullptr);
+    (driver->*c.end)();
+    engine.StepSeconds(2);  // the corners have slid away; the outcome screen is not up yet
+    int checked = 0;
+    for (eng::Button* b : eng::FindObjectsOfType<eng::Button>()) {
+      const eng::GameObject& o = b->gameObject();
+      if (!o.ActiveInHierarchy()) continue;
+      auto r = eng::UiSystem::ScreenRect(o);
+      ASSERT_TRUE(r) << o.Name();
+      EXPECT_TRUE(r->x + r->w <= 0 || r->x >= 1280) << o.Name() << " still shows at x " << r->x;
+      ++checked;
+    }
+    EXPECT_GE(checked, 11);
+  }
+}
+
 TEST_F(BattleHudTest, TheBannerTellsWhenTheObjectiveChanges) {
   auto banner = [] {
     eng::GameObject* b = Find("Banner");

@@ -148,8 +148,8 @@ TEST_F(BattleTest, EndZoomsOutAtHalfSpeedAndOpensTheOutcomeTwoGameSecondsLater) 
   EXPECT_GE(BattleRecord::Get().outcomeShownAt, 0);
   EXPECT_NEAR(BattleRecord::Get().outcomeShownAt - BattleRecord::Get().endedAt, 2.0, 0.02);
   EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1);  // the win screen runs at full speed
-  EXPECT_EQ(ui->UpperRight->rect.anchoredPosition.x, 520);
-  EXPECT_EQ(ui->UpperLeft->rect.anchoredPosition.x, -520);
+  EXPECT_EQ(ui->UpperRight->rect.anchoredPosition.x, 1280);
+  EXPECT_EQ(ui->UpperLeft->rect.anchoredPosition.x, -1280);
 }
 
 TEST_F(BattleTest, LoseLeavesHalfSpeedForTheLoseScreen) {
