@@ -75,13 +75,24 @@ Coverage Cover(SDL_Surface* s) {
 bool AnyPaint(SDL_Surface* s) { return Cover(s).any; }
 
 constexpr int64_t kSettleFrames = 8;  // a large picture's size must hold this long before it is rasterised again
+
+void Release(ArtLibrary::Picture& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  if (p.pixels) SDL_FreeSurface(p.pixels);
+  p = {};
+}
 }  // namespace
 
 ArtLibrary::~ArtLibrary() { Clear(); }
 
+void ArtLibrary::KeepPixels(bool on) {
+  if (on == keepPixels_) return;
+  keepPixels_ = on;
+  Clear();
+}
+
 void ArtLibrary::Clear() {
-  for (auto& [key, e] : textures_)
-    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+  for (auto& [key, e] : textures_) Release(e.picture);
   textures_.clear();
   settling_.clear();
   broken_.clear();
@@ -156,6 +167,10 @@ const ArtLibrary::Entry* ArtLibrary::Make(const Key& key) {
   e.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
   e.lastUse = frame_;
   e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
+  if (e.picture.texture && keepPixels_ && std::max(s->w, s->h) < kLargePixels) {
+    e.picture.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (e.picture.pixels) e.bytes *= 2;
+  }
   SDL_FreeSurface(s);
   if (!e.picture.texture) {
     Log::Once("art-tex:" + file, LogLevel::Warning, "art: cannot make a texture of '", file, "': ", SDL_GetError());
@@ -228,7 +243,7 @@ void ArtLibrary::EndFrame() {
   for (auto& [used, it] : byAge) {
     bool stale = frame_ - used > kKeepFrames;
     if (!stale && (bytes_ <= kBudgetBytes || used >= frame_ - 1)) continue;
-    SDL_DestroyTexture(it->second.picture.texture);
+    Release(it->second.picture);
     bytes_ -= it->second.bytes;
     textures_.erase(it);
   }

@@ -31,6 +31,7 @@ class ArtLibrary {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // texels
     bool opaque = false;        // every texel fully covered: can be copied without blending
+    SDL_Surface* pixels = nullptr;  // the texels as ARGB8888, kept for pictures drawn into a surface directly
   };
   // The art file (relative to the art folder, e.g. "icons/coin.svg") as a texture of about width x height
   // pixels; no texture when it cannot be had. silhouette: the picture's shape in plain white (hit flashes).
@@ -40,6 +41,8 @@ class ArtLibrary {
   }
   void EndFrame();
   size_t CachedTextures() const { return textures_.size(); }
+  // Keep each small picture's texels beside its texture (a software target draws turned pictures from them).
+  void KeepPixels(bool on);
   void Clear();
 
   // <content dir>/art, or the folder set for tests.
@@ -75,6 +78,7 @@ class ArtLibrary {
   std::set<std::string> broken_;  // files that failed: not tried again every frame
   size_t bytes_ = 0;
   int64_t frame_ = 0;
+  bool keepPixels_ = false;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SlicedArt.h"
+#include "engine/render/TurnedBlit.h"
 
 namespace eng {
 namespace {
@@ -52,6 +53,11 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer),
 Painter::~Painter() {
   for (auto* t : patterns_)
     if (t) SDL_DestroyTexture(t);
+}
+
+void Painter::SetSurfaceTarget(SDL_Surface* target) {
+  target_ = TurnedBlit::Supports(target) ? target : nullptr;
+  art_.KeepPixels(target_ != nullptr);
 }
 
 void Painter::Begin(const View& view, Color background) {
@@ -100,10 +106,18 @@ bool Painter::DrawArt(const std::string& file, const Affine& toCanvas, const Rec
   if (!pic.texture) return false;
   if (tint.a <= 0) return true;
   // Upright and unmirrored (backgrounds, icons, most sprites): a plain copy of the part on screen.
-  const bool upright = std::fabs(toCanvas.b) < 1e-6f && std::fabs(toCanvas.c) < 1e-6f && toCanvas.a > 0 && toCanvas.d > 0;
-  if (upright && fill.method == FillMethod::None) {
+  const bool square = std::fabs(toCanvas.b) < 1e-6f && std::fabs(toCanvas.c) < 1e-6f;
+  if (square && toCanvas.a > 0 && toCanvas.d > 0 && fill.method == FillMethod::None) {
     Copy(pic, {x0, y0, x1 - x0, y1 - y0}, tint);
     return true;
+  }
+  // Turned, into a software target: straight into its pixels, after what the renderer still holds. (A square
+  // mirrored picture stays with the renderer, which copies it as its upright neighbours are copied, seams
+  // matching.)
+  if (target_ && pic.pixels && !square && fill.method == FillMethod::None) {
+    SDL_RenderFlush(renderer_);
+    if (TurnedBlit::Draw(target_, clip_, pic.pixels, corner[3], corner[2] - corner[3], corner[0] - corner[3], ToSdl(tint)))
+      return true;
   }
   Paint p;
   p.color = tint;

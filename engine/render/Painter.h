@@ -18,6 +18,7 @@
 #include "engine/render/View.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -50,6 +51,9 @@ class Painter {
   TextRenderer& Text() { return text_; }
   ArtLibrary& Art() { return art_; }
   SDL_Renderer* Sdl() const { return renderer_; }
+  // The surface a software renderer draws into (nullptr: none, or a GPU). With one, pictures that are turned or
+  // mirrored are drawn straight into it (TurnedBlit), far cheaper than as the renderer's textured triangles.
+  void SetSurfaceTarget(SDL_Surface* target);
 
   // A convex polygon in local coordinates.
   struct Paint {
@@ -90,6 +94,7 @@ class Painter {
   void Copy(const ArtLibrary::Picture& pic, const Rect& dst, Color tint);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_ = nullptr;
   View view_;
   SDL_Rect clip_{0, 0, 1280, 720};  // the canvas area, in pixels
   TextRenderer text_;

@@ -87,6 +87,7 @@ bool Renderer::OpenOffscreen(int width, int height) {
     return false;
   }
   painter_ = std::make_unique<Painter>(sdl_);
+  painter_->SetSurfaceTarget(surface_);
   LoadFonts();
   return true;
 }
