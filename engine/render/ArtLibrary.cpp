@@ -224,7 +224,10 @@ ArtLibrary::Picture ArtLibrary::Find(const std::string& file, float width, float
   height = std::fabs(height);
   if (std::isfinite(width) && std::isfinite(height) && std::max(width, height) >= kLargePixels)
     return FindLarge(file, width, height, silhouette);
-  const Key key{file, Bucket(width), Bucket(height), silhouette};
+  // Thinner than a pixel (a squash, a pop-in from nothing) still gets the smallest picture: rasterised at one
+  // pixel the loader gives nothing, and the file would be taken for broken for good.
+  auto atLeastOne = [](float v) { return v >= 1 ? v : 1.f; };
+  const Key key{file, Bucket(atLeastOne(width)), Bucket(atLeastOne(height)), silhouette};
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUse = frame_;
     return it->second.picture;

@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 constexpr float kFarPixels = 1e6f;
 constexpr float kFixed = 65536.f;  // texel walk in 16.16 fixed point
+constexpr float kMaxTexelsPerPixel = 1024;
 
 // x / 255 rounded, exact for products of two channels.
 inline uint32_t Div255(uint32_t x) {
@@ -75,6 +76,8 @@ bool TurnedBlit::Draw(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface*
   if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return false;
   if (tint.a == 0) return true;
   const float i00 = m11 / det, i01 = -m01 / det, i10 = -m10 / det, i11 = m00 / det;
+  // Squeezed to a sliver (thousands of texels a pixel) the fixed-point walk would overflow.
+  if (std::max({std::fabs(i00), std::fabs(i01), std::fabs(i10), std::fabs(i11)}) > kMaxTexelsPerPixel) return false;
 
   SDL_Rect area{0, 0, dst->w, dst->h};
   SDL_Rect cut;

@@ -113,6 +113,16 @@ TEST_F(ArtTest, TexturesFollowTheDrawnSizeInAFewSteps) {
     EXPECT_EQ(ArtLibrary::Bucket(asked), got) << asked;
 }
 
+TEST_F(ArtTest, APictureDrawnThinnerThanAPixelIsNotTakenForBroken) {
+  Write("red.svg", kRedSquare);
+  ASSERT_TRUE(Renderer().OpenOffscreen(1280, 720));
+  ArtLibrary& lib = Renderer().GetPainter()->Art();
+  LogCapture log;
+  for (auto [w, h] : {std::pair{0.3f, 40.f}, {40.f, 0.02f}, {0.5f, 0.5f}}) EXPECT_NE(lib.Texture("red.svg", w, h), nullptr) << w << "x" << h;
+  EXPECT_NE(lib.Texture("red.svg", 100, 100), nullptr);
+  EXPECT_EQ(log.Text().find("red.svg"), std::string::npos) << log.Text();
+}
+
 TEST_F(ArtTest, LargePicturesTakeTheirExactSizeOnceItHolds) {
   Write("red.svg", kRedSquare);
   ASSERT_TRUE(Renderer().OpenOffscreen(1280, 720));

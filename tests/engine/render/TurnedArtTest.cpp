@@ -10,6 +10,7 @@
 
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Painter.h"
+#include "engine/render/TurnedBlit.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace eng;
@@ -146,6 +147,47 @@ TEST_F(TurnedArtTest, LandsOnTheTrianglesPixelsTurnedMirroredTintedAndCut) {
       }
     }
   }
+}
+
+// A new writer into raw pixels: broken or extreme maps neither crash nor paint outside the clip.
+TEST(TurnedBlitTest, BrokenOrExtremeMapsPaintNothingOutsideTheClip) {
+  auto make = [](int w, int h, Uint32 fill) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, fill);
+    return s;
+  };
+  SDL_Surface* src = make(16, 16, 0xffff0000u);
+  const SDL_Rect clip{8, 8, 48, 32};
+  const float nan = std::nanf("");
+  struct Case {
+    const char* name;
+    Vec2 origin, across, down;
+    bool coversClip;
+  };
+  const Case cases[] = {
+      {"a sliver", {30, 20}, {1e-4f, 0}, {0, 16}, false},
+      {"huge, turned, over everything", {-5e4f, -2e4f}, {1e5f, 3e4f}, {-3e4f, 1e5f}, true},
+      {"wholly off", {-500, 20}, {14, 8}, {-8, 14}, false},
+      {"not a number", {nan, 20}, {14, 8}, {-8, 14}, false},
+      {"past the clip on every side", {-40, -60}, {130, 50}, {-50, 130}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* dst = make(64, 48, 0xff000000u);
+    TurnedBlit::Draw(dst, clip, src, c.origin, c.across, c.down, {255, 255, 255, 255});
+    for (int y = 0; y < dst->h; ++y)
+      for (int x = 0; x < dst->w; ++x) {
+        const Uint32 p = static_cast<const Uint32*>(dst->pixels)[y * dst->pitch / 4 + x];
+        const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+        if (!inside) {
+          EXPECT_EQ(p, 0xff000000u) << x << "," << y;
+        } else if (c.coversClip) {
+          EXPECT_EQ(p, 0xffff0000u) << x << "," << y;
+        }
+      }
+    SDL_FreeSurface(dst);
+  }
+  SDL_FreeSurface(src);
 }
 
 }  // namespace
