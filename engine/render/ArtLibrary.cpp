@@ -164,18 +164,18 @@ const ArtLibrary::Entry* ArtLibrary::Make(const Key& key) {
   e.picture.opaque = !silhouette && Cover(s).full;
   e.picture.width = s->w;
   e.picture.height = s->h;
-  e.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
   e.lastUse = frame_;
   e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
-  if (e.picture.texture && keepPixels_ && std::max(s->w, s->h) < kLargePixels) {
-    e.picture.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (e.picture.pixels) e.bytes *= 2;
-  }
+  // The kept texels are in the target's format; the texture is made from them (one conversion, not two).
+  if (keepPixels_ && std::max(s->w, s->h) < kLargePixels) e.picture.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  e.picture.texture = SDL_CreateTextureFromSurface(renderer_, e.picture.pixels ? e.picture.pixels : s);
   SDL_FreeSurface(s);
   if (!e.picture.texture) {
     Log::Once("art-tex:" + file, LogLevel::Warning, "art: cannot make a texture of '", file, "': ", SDL_GetError());
+    Release(e.picture);
     return nullptr;
   }
+  if (e.picture.pixels) e.bytes *= 2;
   SDL_SetTextureBlendMode(e.picture.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(e.picture.texture, SDL_ScaleModeLinear);
   bytes_ += e.bytes;
