@@ -9,8 +9,8 @@
 
 namespace eng {
 namespace {
-constexpr float kFarPixels = 1e6f;
-constexpr float kFixed = 65536.f;  // texel walk in 16.16 fixed point
+constexpr float kFarOffPixels = 1e6f;
+constexpr float kFixedOne = 65536.f;  // texel walk in 16.16 fixed point
 constexpr float kMaxTexelsPerPixel = 1024;
 
 // x / 255 rounded, exact for products of two channels.
@@ -69,7 +69,7 @@ bool TurnedBlit::Draw(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface*
   const Vec2 corner[4] = {origin, origin + across, origin + down, origin + across + down};
   float x0 = origin.x, x1 = x0, y0 = origin.y, y1 = y0;
   for (const Vec2& c : corner) {
-    if (!std::isfinite(c.x) || !std::isfinite(c.y) || std::fabs(c.x) > kFarPixels || std::fabs(c.y) > kFarPixels)
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || std::fabs(c.x) > kFarOffPixels || std::fabs(c.y) > kFarOffPixels)
       return false;
     x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
   }
@@ -85,11 +85,11 @@ bool TurnedBlit::Draw(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface*
   const int rowFrom = std::max(cut.y, static_cast<int>(std::floor(y0))), rowTo = std::min(cut.y + cut.h, static_cast<int>(std::ceil(y1)));
   const float colLo = static_cast<float>(cut.x), colHi = static_cast<float>(cut.x + cut.w);
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-  const int32_t du = static_cast<int32_t>(std::lround(i00 * kFixed)), dv = static_cast<int32_t>(std::lround(i10 * kFixed));
+  const int32_t du = static_cast<int32_t>(std::lround(i00 * kFixedOne)), dv = static_cast<int32_t>(std::lround(i10 * kFixedOne));
   for (int y = rowFrom; y < rowTo; ++y) {
     const float py = static_cast<float>(y) + 0.5f - origin.y;
     // The pixel centres x + 0.5 - origin.x = X of this row with 0 <= u(X) < w and 0 <= v(X) < h.
-    float lo = -kFarPixels, hi = kFarPixels;
+    float lo = -kFarOffPixels, hi = kFarOffPixels;
     bool none = false;
     auto keep = [&](float k, float at0, float size) {
       if (std::fabs(k) < 1e-9f) {
@@ -108,8 +108,8 @@ bool TurnedBlit::Draw(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface*
     if (xs >= xe) continue;
     const float X = static_cast<float>(xs) + 0.5f - origin.x;
     Walk walk{static_cast<const uint8_t*>(src->pixels), src->pitch, src->w - 1, src->h - 1,
-              static_cast<int32_t>(std::lround((i00 * X + i01 * py) * kFixed)),
-              static_cast<int32_t>(std::lround((i10 * X + i11 * py) * kFixed)), du, dv};
+              static_cast<int32_t>(std::lround((i00 * X + i01 * py) * kFixedOne)),
+              static_cast<int32_t>(std::lround((i10 * X + i11 * py) * kFixedOne)), du, dv};
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<ptrdiff_t>(y) * dst->pitch) + xs;
     if (tinted) Row<true>(row, xe - xs, walk, tint);
     else Row<false>(row, xe - xs, walk, tint);
