@@ -34,18 +34,22 @@ bool UrlOpener::Open(const std::string& url) {
     eng::Log::Warn("UrlOpener: refused to open '", url, "'");
     return false;
   }
-  opened_.push_back(url);
   eng::Log::Info("UrlOpener: open ", url);
-  if (!launch_) return true;
+  if (!launch_) {
+    opened_.push_back(url);
+    return true;
+  }
 
   // The link goes as one argument to the opener: no shell ever sees it.
   std::string program = "xdg-open";
   std::array<char*, 3> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    // Nothing came up for the player, so the caller can say so instead of waiting on a page.
     eng::Log::Warn("UrlOpener: could not start xdg-open for ", url);
-    return true;
+    return false;
   }
+  opened_.push_back(url);
   children_.push_back(pid);
   return true;
 }

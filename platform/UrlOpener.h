@@ -18,12 +18,13 @@ class UrlOpener : public eng::EngineService {
 
   static UrlOpener& Get();
 
-  // True when the link was accepted (recorded, and handed to the opener when launching is on).
+  // True when the link was accepted: recorded, and handed to the opener when launching is on. A link the
+  // opener could not be started for is neither recorded nor reported as opened.
   bool Open(const std::string& url);
   // Schemes http, https, mailto, market, itms-apps and fb, with no blanks or control characters.
   static bool IsAllowed(const std::string& url);
 
-  // Every accepted link of this run, in order.
+  // Every link of this run that was opened (or recorded headless), in order.
   const std::vector<std::string>& Opened() const { return opened_; }
   // Launching the opener is on in a window and off headless.
   void SetLaunch(bool on) { launch_ = on; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,24 @@ TEST_F(StandInsTest, HeadlessUrlsAreRecordedNotLaunched) {
   EXPECT_EQ(urls.Opened(), std::vector<std::string>{"https://example.com/a"});
   EXPECT_TRUE(log.Contains("open https://example.com/a"));
   EXPECT_TRUE(log.Contains("refused"));
+}
+
+TEST_F(StandInsTest, ALinkWithNoOpenerToStartIsNotReportedOpened) {
+  // A desktop without xdg-open: the game must hear that no page came up.
+  const char* path = std::getenv("PATH");
+  const std::string saved = path ? path : "";
+  const std::string empty = ::testing::TempDir() + "no-opener";
+  std::filesystem::create_directories(empty);
+  setenv("PATH", empty.c_str(), 1);
+  UrlOpener& urls = UrlOpener::Get();
+  urls.SetLaunch(true);
+  eng::LogCapture log;
+  const bool opened = urls.Open("https://example.com/rate");
+  urls.SetLaunch(false);
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(urls.Opened().empty());
+  EXPECT_TRUE(log.Contains("could not start xdg-open"));
 }
 
 TEST_F(StandInsTest, AlertsStackAndCloseOnTheirOwnOk) {

@@ -1,6 +1,6 @@
-// What Escape presses, in order of preference: a dialog's cancel, a window's close or back, the pause
-// screen's continue, and last an outcome screen's way home. Only a button a finger could reach counts, so
-// the topmost layer answers; with none in reach the scene's own Escape binding runs.
+// What Escape presses, in order of preference: a store sheet's cancel or an alert's OK, a dialog's cancel, a
+// window's close or back, the pause screen's continue, and last an outcome screen's way home. Only a button a
+// finger could reach counts, so the topmost layer answers; with none in reach the scene's own Escape binding runs.
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -13,7 +13,7 @@ struct BackButtons {
   BackButtons() {
     eng::SceneManager::OnSceneLoaded().Add([](const std::string&) {
       eng::Engine::Get().Service<eng::KeyBindings>().SetBackButtons(
-          {"btnCancel", "btnNoThanks", "btnClose", "btnBack", "btnContinue", "btnHome"});
+          {"StoreCancel", "AlertOk", "btnCancel", "btnNoThanks", "btnClose", "btnBack", "btnContinue", "btnHome"});
     });
   }
 };

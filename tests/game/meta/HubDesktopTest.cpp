@@ -1,10 +1,13 @@
 // The hub at a desktop: Escape closes whatever window lies on top as its close button would, asks whether
 // to leave when nothing is open, and answers that question with "stay"; a button whose page this build
 // cannot show says so instead of doing nothing.
+#include <functional>
+
 #include "game/core/Notification.h"
 #include "game/meta/MainController.h"
 #include "game/meta/QuitConfirm.h"
 #include "platform/NativeAlert.h"
+#include "platform/PurchaseService.h"
 #include "tests/game/meta/MetaFixture.h"
 
 namespace {
@@ -72,6 +75,37 @@ TEST_F(HubDesktopTest, EscapeUnderAPlatformSheetAsksNothing) {
   engine_.StepFrames(2);
   Escape();
   EXPECT_EQ(Live("quit"), 1) << "with the sheet gone the bare hub asks again";
+}
+
+TEST_F(HubDesktopTest, EscapeAnswersAPlatformSheetAsItsOwnWayOut) {
+  StartServices();
+  Enter("Main");
+  struct Case {
+    const char* sheet;
+    std::function<void()> open;
+    std::function<bool()> up;
+  };
+  PurchaseService& store = PurchaseService::Get();
+  const Case cases[] = {
+      {"alert", [] { NativeAlert::Get().Show("Defence Hero", "The purchase has completed successfully."); },
+       [] { return NativeAlert::Get().OpenCount() > 0; }},
+      {"store",
+       [&store] {
+         store.SetScript(StoreScript{});  // the sheet waits for a person
+         if (!store.IsInitialized()) store.Init();
+         ASSERT_TRUE(store.Purchase("80 Diamonds"));
+       },
+       [&store] { return store.IsPurchasePending(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    c.open();
+    engine_.StepFrames(5);
+    ASSERT_TRUE(c.up());
+    Escape();  // as a phone's back key: the sheet's OK or Cancel
+    EXPECT_FALSE(c.up());
+    EXPECT_EQ(Live("quit"), 0);
+  }
 }
 
 TEST_F(HubDesktopTest, AButtonWithNothingToShowSaysSo) {
