@@ -30,6 +30,9 @@ struct Look {
   float starsY = -62, starGap = 28;
   Vec2 star{26, 26};
   float labelFont = 26;
+  Vec2 plate{62, 26};
+  float plateY = -30, plateFont = 20;
+  Color plateColor = Color::Hex(0x141a21, 0.85f);
   Vec2 arrow{84, 120};
   float arrowX = 590, arrowY = -20;
   Color road = Color::Hex(0xf2e6c8, 0.55f);
@@ -76,7 +79,19 @@ void BuildStage(eng::GameObject& page, SelectMapController& map, int idStage) {
     star.raycastTarget = false;
     stage.starStages.emplace_back(&star);
   }
-  eng::Text& label = UiKit::Label(obj, "textStage", "", kLook.labelFont, {}, {84, 36}, Color::White(), true);
+  // On the boss's skull and the gold stage's gift the number sits on a dark plate low on the disc, where
+  // the picture would otherwise swallow it.
+  eng::Text* labelAt = nullptr;
+  if (stage.isBoss || stage.isBonus) {
+    eng::Image& back = UiKit::Picture(obj, "labelBack", {0, kLook.plateY}, kLook.plate,
+                                      UiKit::Shape(eng::SpriteShape::RoundedRect, kLook.plateColor, kLook.plate, 12),
+                                      Color::White());
+    back.raycastTarget = false;
+    stage.labelBack = eng::Ref<eng::GameObject>(&back.gameObject());
+    labelAt = &UiKit::Label(obj, "textStage", "", kLook.plateFont, {0, kLook.plateY}, kLook.plate, Color::White(), true);
+  }
+  eng::Text& label =
+      labelAt ? *labelAt : UiKit::Label(obj, "textStage", "", kLook.labelFont, {}, {84, 36}, Color::White(), true);
   stage.textStage = eng::Ref<eng::Text>(&label);
   if (idStage == 0) map.btnStage1 = eng::Ref<eng::GameObject>(&obj);
   if (idStage == 1) map.btnStage2 = eng::Ref<eng::GameObject>(&obj);

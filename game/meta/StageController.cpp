@@ -47,6 +47,7 @@ void StageController::SetStage() {
     if (button) button->SetInteractable(false);
     MetaUi::SetActive(Stars, false);
     if (eng::Text* label = textStage.Get()) label->gameObject().SetActive(false);
+    MetaUi::SetActive(labelBack, false);
   } else {
     bool touchable = true;
     eng::SpriteRef sprite;
@@ -69,6 +70,7 @@ void StageController::SetStage() {
       label->gameObject().SetActive(true);
       label->SetText(Label(idStage));
     }
+    MetaUi::SetActive(labelBack, true);
     if (idStage == keyStage && map && !map->Eff.empty())
       if (eng::GameObject* marker = eng::Assets::Instantiate(map->Eff, &gameObject())) {
         MetaUi::Place(*marker, &gameObject());

@@ -23,6 +23,7 @@ class StageController : public eng::Component {
   eng::Ref<eng::GameObject> Stars;  // the star row
   std::vector<eng::Ref<eng::Image>> starStages;
   eng::Ref<eng::Text> textStage;
+  eng::Ref<eng::GameObject> labelBack;  // a plate behind the label where the picture is busy; shown with it
   eng::Ref<SelectMapController> _selectMap;
 
   int keyStage = 0;  // key_stage when the button set itself up

@@ -113,7 +113,7 @@ TEST_F(SelectMapTest, StageButtonsShowLockedOpenBossAndBonusLooks) {
       {0, &SelectMapController::spriteLight, true},     {3, &SelectMapController::spriteBonusGray, false},
       {4, &SelectMapController::spriteBoss, true},      {8, &SelectMapController::spriteBonus, true},
       {19, &SelectMapController::spriteBoss, true},     {20, &SelectMapController::spriteLock, false},
-      {104, &SelectMapController::spriteLock, false},
+      {23, &SelectMapController::spriteLock, false},    {104, &SelectMapController::spriteLock, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage index " << c.idStage);
@@ -122,6 +122,12 @@ TEST_F(SelectMapTest, StageButtonsShowLockedOpenBossAndBonusLooks) {
     bool open = c.idStage <= 19;
     EXPECT_EQ(Stage(c.idStage).Stars->ActiveSelf(), open);
     EXPECT_EQ(Stage(c.idStage).TextStage()->gameObject().ActiveSelf(), open);
+    // Boss and gold stages carry their number on a plate, shown and hidden with it.
+    const bool plated = c.idStage % 5 >= 3;
+    ASSERT_EQ(Stage(c.idStage).labelBack.Get() != nullptr, plated);
+    if (plated) {
+      EXPECT_EQ(Stage(c.idStage).labelBack->ActiveSelf(), open);
+    }
   }
   EXPECT_EQ(Stage(19).TextStage()->GetText(), "2-5");
   std::vector<const eng::Sprite*> stars;
