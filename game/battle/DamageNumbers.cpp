@@ -29,7 +29,7 @@ void DamageNumbers::Hit(const eng::GameObject& unit, const std::string& kind, en
       return;
     }
   // The lowest slot no number near this place holds now.
-  auto near = [&at](const Entry& e) { return std::fabs(e.place.x - at.x) < kNear && std::fabs(e.place.y - at.y) < kNear; };
+  auto near = [&at](const Entry& e) { return std::fabs(e.place.x - at.x) < kNearX && std::fabs(e.place.y - at.y) < kNearY; };
   int slot = 0;
   while (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return near(e) && e.slot == slot; }) &&
          slot < kSlots - 1)

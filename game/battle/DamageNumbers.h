@@ -22,7 +22,10 @@ class DamageNumbers {
   std::function<void(eng::GameObject& number, int value)> show;
   std::function<void(eng::GameObject& number, int total)> merge;
 
-  static constexpr float kNear = 0.9f;  // world units: numbers this close to each other's places stack
+  // World units: numbers whose places are this close stack. Wider than tall, since a number is: two fighters
+  // a body apart would otherwise print "-20-98".
+  static constexpr float kNearX = 1.6f;
+  static constexpr float kNearY = 0.9f;
 
   // A hit of `damage` on `unit`, whose number would stand at `at`, at game time `now`.
   void Hit(const eng::GameObject& unit, const std::string& kind, eng::Vec2 at, int damage, double now);

@@ -39,6 +39,7 @@ TEST_F(DamageNumbersTest, QuickHitsOnOneUnitAddUpAndLaterOnesStackAside) {
   eng::GameObject& goblin = eng::GameObject::Create("goblin");
   eng::GameObject& imp = eng::GameObject::Create("imp");  // in the goblin's crowd
   eng::GameObject& orc = eng::GameObject::Create("orc");  // far away
+  eng::GameObject& hero = eng::GameObject::Create("hero");  // fighting the goblin
   const eng::Vec2 over{0, 1.6f}, overOrc{4, 1.6f};
   struct Hit {
     eng::GameObject* unit;
@@ -55,9 +56,10 @@ TEST_F(DamageNumbersTest, QuickHitsOnOneUnitAddUpAndLaterOnesStackAside) {
       {&orc, "normal", overOrc, 0.27, 50},    // elsewhere: its own first place
       {&goblin, "normal", over, 0.55, 90},    // after the window: a third number over the goblin
       {&imp, "normal", over + eng::Vec2{0.3f, 0}, 0.56, 7},  // a neighbour's number stacks with them
+      {&hero, "hurt", over + eng::Vec2{1.2f, 0}, 0.57, 20},   // a body apart: still too close to print beside
   };
   for (const Hit& h : hits) numbers.Hit(*h.unit, h.kind, h.place, h.damage, h.at);
-  ASSERT_EQ(shown.size(), 5u);
+  ASSERT_EQ(shown.size(), 6u);
   EXPECT_EQ(shown[0].value, 115 + 118 + 106);
   EXPECT_EQ(shown[1].value, 300);
   EXPECT_EQ(shown[2].value, 50);
@@ -68,6 +70,7 @@ TEST_F(DamageNumbersTest, QuickHitsOnOneUnitAddUpAndLaterOnesStackAside) {
   EXPECT_GT(shown[1].at.y, shown[0].at.y);
   EXPECT_GT(shown[3].at.y, shown[1].at.y);
   EXPECT_GT(shown[4].at.y, shown[3].at.y);
+  EXPECT_NE(shown[5].at.y, over.y) << "the hero's number does not sit in line with the goblin's";
   EXPECT_LT((shown[1].at.x - over.x) * (shown[3].at.x - over.x), 0);
   // Once the first number is gone its place is free again.
   eng::Destroy(shown[0].number);
