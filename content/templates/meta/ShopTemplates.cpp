@@ -46,10 +46,10 @@ struct Look {
 };
 const Look kLook;
 
-// Sprites of the support items, registered by this family.
-constexpr const char* kIconHealth = "UIMain/icon_potion_health";
-constexpr const char* kIconMana = "UIMain/icon_potion_mana";
-constexpr const char* kIconAlly = "UIMain/icon_ally_call";
+// Sprites of the support items: the drawn potions and ally call, with labelled stand-ins should the art be missing.
+constexpr const char* kIconHealth = "UIMain/icon_potion_hp";
+constexpr const char* kIconMana = "UIMain/icon_potion_mp";
+constexpr const char* kIconAlly = "UIMain/icon_ally";
 
 void EnsureShopArt() {
   MetaArt::EnsureArt();

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "content/templates/meta/MetaArt.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/SpriteRegistry.h"
 #include "game/battle/combat/ItemDrop.h"
+#include "tests/support/GameTestBase.h"
 
 namespace {
 
@@ -25,8 +27,16 @@ bool Drawn(const std::string& path) {
   return false;
 }
 
-TEST(ArtCoverageTest, EverySpriteOfADrawnFamilyHasReadableArt) {
+class ArtCoverageTest : public EngineTestBase {};
+
+TEST_F(ArtCoverageTest, EverySpriteOfADrawnFamilyHasReadableArt) {
   MetaArt::EnsureArt();
+  // Templates register their sprites when they are first built: build each once, so the walk sees them all
+  // whichever tests ran before.
+  eng::GameObject& scratch = eng::GameObject::Create("scratch");
+  for (const std::string& path : eng::Assets::TemplatePaths()) eng::Assets::Instantiate(path, &scratch);
+  eng::Destroy(scratch);
+  engine_.StepFrames(1);
   std::vector<std::string> paths = eng::SpriteRegistry::Paths();
   for (const auto& p : eng::SpriteRegistry::CatalogPaths()) paths.push_back(p);
   std::vector<std::string> notYetDrawn;
@@ -50,7 +60,7 @@ TEST(ArtCoverageTest, EverySpriteOfADrawnFamilyHasReadableArt) {
 }
 
 // Names the battle only looks up, or registers once its HUD is built: the walk above cannot see a missing one.
-TEST(ArtCoverageTest, NamesTheBattleLooksUpHaveArt) {
+TEST_F(ArtCoverageTest, NamesTheBattleLooksUpHaveArt) {
   std::vector<std::string> names = {"UIHud/banner_victory", "UIHud/banner_defeat", "UIHud/objective_plaque"};
   for (int t = 0; t < ItemDrop::kTypes; ++t)
     for (int i = 0; i < ItemDrop::kPieces; ++i) names.push_back("ItemDrop/" + ItemDrop::nameItem[t][i]);
