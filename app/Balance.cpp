@@ -127,6 +127,26 @@ std::string Percent(float part, float whole) {
 }  // namespace
 
 namespace {
+// The first active hero, as FindObjectOfType finds it, looked for again only when an object arrived or the
+// hierarchy changed (no component can come, go, wake or sleep otherwise): read every frame of a battle.
+class HeroFinder {
+ public:
+  PlayerController* Find() {
+    if (!looked_ || hierarchy_ != eng::GameObject::HierarchyVersion() || arrivals_ != eng::GameObject::ArrivalsSoFar()) {
+      hero_ = eng::Ref<PlayerController>(eng::FindObjectOfType<PlayerController>());
+      hierarchy_ = eng::GameObject::HierarchyVersion();
+      arrivals_ = eng::GameObject::ArrivalsSoFar();
+      looked_ = true;
+    }
+    return hero_.Get();
+  }
+
+ private:
+  eng::Ref<PlayerController> hero_;
+  uint64_t hierarchy_ = 0, arrivals_ = 0;
+  bool looked_ = false;
+};
+
 // One to three digits at `at`; moves `at` past them.
 std::optional<int> StageDigits(const std::string& text, size_t& at) {
   int value = 0;
@@ -213,6 +233,7 @@ Row PlayStage(const CommandLine& cl, int stageNumber) {
   double simStart = -1;
   int64_t frameStart = 0;
   float healthMax = 0;
+  HeroFinder heroes;
   while (!engine.QuitRequested()) {
     engine.Step(cfg.fixedFrameDt);
     const double now = engine.Clock().time;
@@ -222,7 +243,7 @@ Row PlayStage(const CommandLine& cl, int stageNumber) {
       wallStart = Clock::now();
     }
     if (simStart >= 0)
-      if (auto* hero = eng::FindObjectOfType<PlayerController>()) healthMax = hero->healthMax;
+      if (auto* hero = heroes.Find()) healthMax = hero->healthMax;
     if (BattleLaunch::BattleOutcomeShownFor(1.f)) break;
     if (simStart < 0 ? now > kBootLimit : now - simStart > kBattleLimit) break;
   }

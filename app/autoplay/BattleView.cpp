@@ -64,20 +64,35 @@ void ReadEnemies(BattleView& v) {
 }
 
 // The battle's one hero, spawner and bases, kept from frame to frame and looked for again only when the
-// handle reads null or its object is no longer live (a new battle, a base gone).
+// handle reads null or its object is no longer live (a new battle, a base gone). A search that found none is
+// not made again until an object arrived or the hierarchy changed (a stage without a base of its own would
+// otherwise search every frame; no component can come, go, wake or sleep without either).
 template <class T>
-T* Kept(eng::Ref<T>& handle) {
-  if (T* t = handle.Get(); t && !t->IsDestroyed() && Live(&t->gameObject())) return t;
+struct Handle {
+  eng::Ref<T> ref;
+  bool searchedNone = false;
+  uint64_t hierarchy = 0, arrivals = 0;
+};
+
+template <class T>
+T* Kept(Handle<T>& handle) {
+  if (T* t = handle.ref.Get(); t && !t->IsDestroyed() && Live(&t->gameObject())) return t;
+  if (handle.searchedNone && handle.hierarchy == eng::GameObject::HierarchyVersion() &&
+      handle.arrivals == eng::GameObject::ArrivalsSoFar())
+    return nullptr;
   T* found = eng::FindObjectOfType<T>();
-  handle = eng::Ref<T>(found);
+  handle.ref = eng::Ref<T>(found);
+  handle.searchedNone = found == nullptr;
+  handle.hierarchy = eng::GameObject::HierarchyVersion();
+  handle.arrivals = eng::GameObject::ArrivalsSoFar();
   return found;
 }
 
 struct Handles {
-  eng::Ref<PlayerController> hero;
-  eng::Ref<SpawnEnemy> spawner;
-  eng::Ref<MonsterHouse> monsterBase;
-  eng::Ref<MyHouse> myBase;
+  Handle<PlayerController> hero;
+  Handle<SpawnEnemy> spawner;
+  Handle<MonsterHouse> monsterBase;
+  Handle<MyHouse> myBase;
 };
 Handles& Kept() {
   static Handles handles;

@@ -29,7 +29,7 @@ ObjectIndex& ObjectIndex::Shared() {
   return index;
 }
 
-std::vector<eng::GameObject*> ObjectIndex::Current(Matches& m, bool byTag, const std::string& key) {
+void ObjectIndex::Current(Matches& m, bool byTag, const std::string& key, std::vector<eng::GameObject*>& out) {
   const uint64_t arrivals = eng::GameObject::ArrivalsSoFar();
   bool rewalk = !m.walked || m.labelVersion != eng::GameObject::LabelVersion();
   for (const Entry& e : m.found)
@@ -57,10 +57,9 @@ std::vector<eng::GameObject*> ObjectIndex::Current(Matches& m, bool byTag, const
   m.arrivalsSeen = arrivals;
   m.labelVersion = eng::GameObject::LabelVersion();
   m.walked = true;
-  std::vector<eng::GameObject*> out;
+  out.clear();
   for (const Entry& e : m.found)
     if (eng::GameObject* o = e.object.Get(); !o->IsDestroyed()) out.push_back(o);
-  return out;
 }
 
 bool ObjectIndex::Unchanged(const Matches& m) {
@@ -78,7 +77,7 @@ void ObjectIndex::Answered(Matches& m) {
 const std::vector<eng::GameObject*>& ObjectIndex::Named(const std::string& name) {
   Matches& m = names_[name];
   if (Unchanged(m)) return m.answer;
-  m.answer = Current(m, false, name);
+  Current(m, false, name, m.answer);
   std::erase_if(m.answer, [](const eng::GameObject* o) { return !o->ActiveInHierarchy(); });
   Answered(m);
   return m.answer;
@@ -87,7 +86,8 @@ const std::vector<eng::GameObject*>& ObjectIndex::Named(const std::string& name)
 const std::vector<eng::GameObject*>& ObjectIndex::Tagged(const std::string& tag) {
   Matches& m = tags_[tag];
   if (Unchanged(m)) return m.answer;
-  std::vector<eng::GameObject*> out = Current(m, true, tag);
+  std::vector<eng::GameObject*>& out = m.answer;
+  Current(m, true, tag, out);
   std::erase_if(out, [](const eng::GameObject* o) { return !o->ActiveInHierarchy(); });
   if (out.size() > 1) {
     std::vector<std::pair<std::vector<int>, eng::GameObject*>> keyed;
@@ -95,7 +95,6 @@ const std::vector<eng::GameObject*>& ObjectIndex::Tagged(const std::string& tag)
     std::sort(keyed.begin(), keyed.end());
     for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
   }
-  m.answer = std::move(out);
   Answered(m);
   return m.answer;
 }

@@ -41,8 +41,9 @@ class ObjectIndex {
   };
   static bool Unchanged(const Matches& m);
   static void Answered(Matches& m);
-  // Brings the matches of a key up to date and returns the live ones (active or not).
-  std::vector<eng::GameObject*> Current(Matches& m, bool byTag, const std::string& key);
+  // Brings the matches of a key up to date and puts the live ones (active or not) in `out` (its storage is
+  // reused from look-up to look-up).
+  void Current(Matches& m, bool byTag, const std::string& key, std::vector<eng::GameObject*>& out);
 
   std::unordered_map<std::string, Matches> names_, tags_;
 };

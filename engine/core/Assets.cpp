@@ -12,6 +12,7 @@ namespace {
 struct Registry {
   std::map<std::string, TemplateBuilder> templates;
   std::map<std::string, nlohmann::json> data;
+  uint64_t dataVersion = 0;
 };
 Registry& Reg() { static Registry r; return r; }
 
@@ -48,7 +49,12 @@ GameObject* Assets::Instantiate(const std::string& path, Vec2 worldPosition, Gam
   return obj;
 }
 
-void Assets::RegisterData(const std::string& path, const nlohmann::json& data) { Reg().data[path] = data; }
+void Assets::RegisterData(const std::string& path, const nlohmann::json& data) {
+  Reg().data[path] = data;
+  ++Reg().dataVersion;
+}
+
+uint64_t Assets::DataVersion() { return Reg().dataVersion; }
 
 const nlohmann::json* Assets::Data(const std::string& path) {
   auto it = Reg().data.find(path);

@@ -2,6 +2,7 @@
 // The asset registry: a path string ("Enemies/3", "UIGamePlay/systemWin") maps to an object template (a
 // builder that fills a fresh object) or to a data item (JSON). Game code reaches assets only by path; a missing
 // path yields nothing and is logged once.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,9 @@ class Assets {
   // <content dir>/<path>.json and cached.
   static const nlohmann::json* Data(const std::string& path);
   static bool HasData(const std::string& path);
+  // Moves on whenever a data item is registered (an item read from its file never changes after), so what
+  // was made from the items can be kept while it stands still.
+  static uint64_t DataVersion();
 
   static std::vector<std::string> TemplatePaths();
   // Where data files live: $GAME_CONTENT_DIR, else the source tree's content/.

@@ -50,6 +50,7 @@ class Input : public EngineService {
   const std::vector<Finger>& Fingers() const { return fingers_; }  // down now, or released this frame
   const Finger* FindFinger(int id) const;
   bool KeyHeld(const std::string& name) const;
+  bool AnyKeyHeld() const { return !held_.empty(); }
   bool KeyPressed(const std::string& name) const;   // went down this frame
   bool KeyReleased(const std::string& name) const;  // went up this frame
 

@@ -44,17 +44,25 @@ bool Joystick::Claims(const Finger& f) const {
   return !f.pickedAtDown;
 }
 
-Vec2 Joystick::AxisFor(Vec2 screen) const {
-  auto rect = Engine::Get().Service<Gestures>().ScreenRectOf(gameObject());
-  float r = Radius();
-  if (!rect || r <= 0) return {};
-  Vec2 a = (screen - rect->Center()) / r;
+Joystick::Reach Joystick::FindReach() const {
+  Reach reach;
+  reach.rect = Engine::Get().Service<Gestures>().ScreenRectOf(gameObject());
+  // Radius() again, from the rectangle just found.
+  reach.radius = radius_ > 0 ? radius_ : reach.rect ? std::min(reach.rect->w, reach.rect->h) / 2 : 0;
+  return reach;
+}
+
+Vec2 Joystick::AxisFor(Vec2 screen, const Reach& reach) {
+  const float r = reach.radius;
+  if (!reach.rect || r <= 0) return {};
+  Vec2 a = (screen - reach.rect->Center()) / r;
   float len = a.Length();
   return len > 1 ? a / len : a;
 }
 
 Vec2 Joystick::KeyAxis() const {
   Input& in = Engine::Get().Service<Input>();
+  if (!in.AnyKeyHeld()) return {};  // headless and most frames: no key to look up by name
   Vec2 a{};
   if (in.KeyHeld("Left") || in.KeyHeld("A")) a.x -= 1;
   if (in.KeyHeld("Right") || in.KeyHeld("D")) a.x += 1;
@@ -70,7 +78,11 @@ void Joystick::Poll() {
     const Finger* f = nullptr;
     for (const Finger& x : in.Fingers())
       if (x.id == finger_) { f = &x; break; }
-    if (f && !f->releasedThisFrame) { Move(AxisFor(f->position)); return; }
+    if (f && !f->releasedThisFrame) {
+      const Reach reach = FindReach();
+      Move(AxisFor(f->position, reach), reach.radius);
+      return;
+    }
     Release(true);
   }
   if (driver_ != Driver::Finger) {
@@ -79,7 +91,8 @@ void Joystick::Poll() {
         // A touch takes over from the keys without a release in between.
         driver_ = Driver::Finger;
         finger_ = f.id;
-        Move(AxisFor(f.position));
+        const Reach reach = FindReach();
+        Move(AxisFor(f.position, reach), reach.radius);
         return;
       }
   }
@@ -87,15 +100,15 @@ void Joystick::Poll() {
   Vec2 k = KeyAxis();
   if (k.x != 0 || k.y != 0) {
     driver_ = Driver::Keys;
-    Move(k);
+    Move(k, Radius());
   } else if (driver_ == Driver::Keys) {
     Release(true);
   }
 }
 
-void Joystick::Move(Vec2 axis) {
+void Joystick::Move(Vec2 axis, float radius) {
   axis_ = axis;
-  if (GameObject* t = thumb_.Get()) t->rect.anchoredPosition = axis * Radius();
+  if (GameObject* t = thumb_.Get()) t->rect.anchoredPosition = axis * radius;
   OnMove.Raise(axis);
 }
 

@@ -2,6 +2,8 @@
 // The on-screen virtual joystick, a component on an interface element. The finger that goes down inside the
 // element drives it: the axis is the finger's offset from the element's centre over the radius, no longer
 // than 1. The arrow keys and A / D (W / S for the vertical axis) drive the same notices on the desktop.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -37,9 +39,15 @@ class Joystick : public Component {
   enum class Driver { None, Finger, Keys };
   void Poll();
   bool Claims(const Finger& f) const;
-  Vec2 AxisFor(Vec2 screen) const;
+  // The joystick's screen rectangle and radius, found once per poll (each is a walk up the interface tree).
+  struct Reach {
+    std::optional<Rect> rect;
+    float radius = 0;
+  };
+  Reach FindReach() const;
+  static Vec2 AxisFor(Vec2 screen, const Reach& reach);
   Vec2 KeyAxis() const;
-  void Move(Vec2 axis);
+  void Move(Vec2 axis, float radius);
   void Release(bool notify);
 
   float radius_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -10,10 +12,25 @@
 namespace eng {
 namespace {
 
-// Bit for bit: a kept frame is reused only when its inputs are exactly the ones it was made from.
+// Bit for bit: a kept frame is reused only when its inputs are exactly the ones it was made from. Compared a
+// word at a time in line (this runs for every laid-out element every frame; a memcmp call costs more).
+template <class Word, class T, size_t... I>
+bool SameWords(const unsigned char* a, const unsigned char* b, std::index_sequence<I...>) {
+  auto word = [](const unsigned char* p, size_t i) {
+    Word w;
+    std::memcpy(&w, p + i * sizeof(Word), sizeof(Word));
+    return w;
+  };
+  return ((word(a, I) ^ word(b, I)) | ...) == 0;
+}
+
 template <class T>
 bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  static_assert(std::is_trivially_copyable_v<T>);
+  using Word = std::conditional_t<sizeof(T) % sizeof(uint64_t) == 0, uint64_t, uint32_t>;
+  static_assert(sizeof(T) % sizeof(Word) == 0);
+  return SameWords<Word, T>(reinterpret_cast<const unsigned char*>(&a), reinterpret_cast<const unsigned char*>(&b),
+                            std::make_index_sequence<sizeof(T) / sizeof(Word)>{});
 }
 
 bool Skipped(const GameObject& o, bool root) { return o.IsDestroyed() || !o.ActiveSelf() || (!root && !o.IsUi()); }

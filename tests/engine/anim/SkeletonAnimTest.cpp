@@ -268,3 +268,30 @@ TEST_F(AnimTest, DataParsingRepairsWhatItCanAndInherits) {
   Assets::RegisterData("skeletons/test/Broken", nlohmann::json::array({1, 2}));
   EXPECT_FALSE(svc.Load("test/Broken"));
 }
+
+// One parse serves the engines that follow (the balance run makes one per stage) until the item is registered
+// again; a parse made while a base it extends was missing stays with its engine.
+TEST(AnimationServiceShared, LaterEnginesReuseAParseUntilTheDataChanges) {
+  Assets::RegisterData("skeletons/test/Shared", nlohmann::json::parse(R"({"animations": {"idle": {"duration": 1}}})"));
+  Assets::RegisterData("skeletons/test/Orphan", nlohmann::json::parse(R"({"extends": "test/Gone", "animations": {}})"));
+  std::shared_ptr<const SkeletonData> first, orphan;
+  {
+    Engine engine;
+    first = AnimationService::Get().Load("test/Shared");
+    orphan = AnimationService::Get().Load("test/Orphan");
+  }
+  ASSERT_TRUE(first && orphan);
+  {
+    Engine engine;
+    EXPECT_EQ(AnimationService::Get().Load("test/Shared"), first) << "not parsed again";
+    EXPECT_NE(AnimationService::Get().Load("test/Orphan"), orphan) << "made without its base";
+  }
+  Assets::RegisterData("skeletons/test/Shared", nlohmann::json::parse(R"({"animations": {"run": {"duration": 1}}})"));
+  Engine engine;
+  auto changed = AnimationService::Get().Load("test/Shared");
+  ASSERT_TRUE(changed);
+  EXPECT_TRUE(changed->FindAnimation("run")) << "the new item, not the kept parse";
+  EXPECT_FALSE(changed->FindAnimation("idle"));
+  AnimationService::Get().Forget("test/Shared");
+  EXPECT_NE(AnimationService::Get().Load("test/Shared"), changed) << "Forget drops the kept parse too";
+}
