@@ -73,9 +73,12 @@ void AutoplayBot::Fight(double now) {
   const BattleView view = BattleView::Read();
   const BattleIntent intent = brain_.Decide(view, now);
   if (Tracing() && engine_.Clock().frameCount % 15 == 0) Trace(view, intent, engine_.Clock().time);
-  hand_.Stick(UiProbe::FindActive("Joytick"), intent.move);
-  hand_.Hold(0, intent.attack ? UiProbe::FindPressable("btnAtk") : nullptr);
-  hand_.Hold(1, intent.gun ? UiProbe::FindPressable("btnGun") : nullptr);
+  static const ObjectIndex::NameKey joystick = ObjectIndex::Shared().KeyOf("Joytick"),
+                                    attack = ObjectIndex::Shared().KeyOf("btnAtk"),
+                                    gun = ObjectIndex::Shared().KeyOf("btnGun");
+  hand_.Stick(UiProbe::FindActive(joystick), intent.move);
+  hand_.Hold(0, intent.attack ? UiProbe::FindPressable(attack) : nullptr);
+  hand_.Hold(1, intent.gun ? UiProbe::FindPressable(gun) : nullptr);
   Press(intent.tap);
   eng::Camera* cam = eng::Camera::Main();
   if (intent.swipeAt && cam) hand_.Swipe(cam->WorldToScreen(*intent.swipeAt));

@@ -134,15 +134,20 @@ bool SwipeLayerUp() {
   return up;
 }
 
-bool Ready(const char* name) { return UiProbe::FindPressable(name) != nullptr; }
+bool Ready(ObjectIndex::NameKey name) { return UiProbe::FindPressable(name) != nullptr; }
 
 void ReadHud(BattleView& v) {
-  v.skill1Ready = Ready("btnSkill1");
-  v.skill2Ready = Ready("btnSkill2");
-  v.specialReady = Ready("btnSpecial");
+  static const ObjectIndex::NameKey skill1 = ObjectIndex::Shared().KeyOf("btnSkill1"),
+                                    skill2 = ObjectIndex::Shared().KeyOf("btnSkill2"),
+                                    special = ObjectIndex::Shared().KeyOf("btnSpecial"),
+                                    potions[2] = {ObjectIndex::Shared().KeyOf("btnItemSupport0"),
+                                                  ObjectIndex::Shared().KeyOf("btnItemSupport1")};
+  v.skill1Ready = Ready(skill1);
+  v.skill2Ready = Ready(skill2);
+  v.specialReady = Ready(special);
   for (size_t i = 0; i < 2; ++i) {
     const int stock = i < GameManager::itemSupport.size() ? GameManager::itemSupport[i] : 0;
-    v.potionReady[i] = stock > 0 && Ready(i == 0 ? "btnItemSupport0" : "btnItemSupport1");
+    v.potionReady[i] = stock > 0 && Ready(potions[i]);
   }
   if (eng::GameObject* pointed = UiProbe::TutorialButton()) v.tutorialButton = pointed->Name();
 }

@@ -1,6 +1,7 @@
 #include "app/autoplay/MenuPilot.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "app/autoplay/UiProbe.h"
@@ -93,7 +94,28 @@ std::string MenuPilot::Shop(double now, double sceneSince) {
   return errand_.Next(now, pressable);
 }
 
-bool MenuPilot::CoversBattle() { return !FirstPressable(kBattleScreens).empty() || !FirstPressable(kDismiss).empty(); }
+namespace {
+// The names a battle frame checks, kept in the shared index (CoversBattle runs every frame of a battle).
+template <size_t N>
+std::array<ObjectIndex::NameKey, N> KeysOf(const char* const (&names)[N]) {
+  std::array<ObjectIndex::NameKey, N> keys;
+  for (size_t i = 0; i < N; ++i) keys[i] = ObjectIndex::Shared().KeyOf(names[i]);
+  return keys;
+}
+
+template <size_t N>
+bool AnyPressable(const std::array<ObjectIndex::NameKey, N>& keys) {
+  for (const ObjectIndex::NameKey& k : keys)
+    if (UiProbe::FindPressable(k)) return true;
+  return false;
+}
+}  // namespace
+
+bool MenuPilot::CoversBattle() {
+  static const auto battleScreens = KeysOf(kBattleScreens);
+  static const auto dismiss = KeysOf(kDismiss);
+  return AnyPressable(battleScreens) || AnyPressable(dismiss);
+}
 
 std::string MenuPilot::Next(const std::string& scene, double now, double sceneSince) {
   if (now - sceneSince < kSettle || now - lastPress_ < kGap) return "";

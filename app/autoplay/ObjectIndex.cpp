@@ -74,8 +74,19 @@ void ObjectIndex::Answered(Matches& m) {
   m.answered = true;
 }
 
-const std::vector<eng::GameObject*>& ObjectIndex::Named(const std::string& name) {
-  Matches& m = names_[name];
+const std::vector<eng::GameObject*>& ObjectIndex::Named(const std::string& name) { return Named(names_[name], name); }
+
+// The map's entries stay where they are as it grows, so a key is the entry itself.
+ObjectIndex::NameKey ObjectIndex::KeyOf(const std::string& name) { return NameKey(&*names_.try_emplace(name).first); }
+
+const std::vector<eng::GameObject*>& ObjectIndex::Named(NameKey key) {
+  static const std::vector<eng::GameObject*> kNone;
+  if (!key.entry_) return kNone;
+  auto& entry = *static_cast<std::pair<const std::string, Matches>*>(key.entry_);
+  return Named(entry.second, entry.first);
+}
+
+const std::vector<eng::GameObject*>& ObjectIndex::Named(Matches& m, const std::string& name) {
   if (Unchanged(m)) return m.answer;
   Current(m, false, name, m.answer);
   std::erase_if(m.answer, [](const eng::GameObject* o) { return !o->ActiveInHierarchy(); });

@@ -17,6 +17,19 @@ class ObjectIndex {
   // Live, active objects of this name in the order a walk over the loaded scenes' objects meets them (active
   // scene first, each by creation). Valid until the next look-up of the same key.
   const std::vector<eng::GameObject*>& Named(const std::string& name);
+  // A name to look up every frame, kept so the look-up hashes no string: valid as long as this index.
+  class NameKey {
+   public:
+    NameKey() = default;
+
+   private:
+    friend class ObjectIndex;
+    explicit NameKey(void* entry) : entry_(entry) {}
+    void* entry_ = nullptr;
+  };
+  NameKey KeyOf(const std::string& name);
+  // Named(name) for the key's name.
+  const std::vector<eng::GameObject*>& Named(NameKey key);
   // Active objects with this tag in the order of a depth-first walk from the roots (active scene first), as
   // GameObject::FindAllWithTag lists them. Valid until the next look-up of the same key.
   const std::vector<eng::GameObject*>& Tagged(const std::string& tag);
@@ -40,6 +53,7 @@ class ObjectIndex {
     bool answered = false;
   };
   static bool Unchanged(const Matches& m);
+  const std::vector<eng::GameObject*>& Named(Matches& m, const std::string& name);
   static void Answered(Matches& m);
   // Brings the matches of a key up to date and puts the live ones (active or not) in `out` (its storage is
   // reused from look-up to look-up).

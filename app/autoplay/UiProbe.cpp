@@ -12,8 +12,8 @@ namespace UiProbe {
 namespace {
 bool Live(const eng::GameObject& o) { return !o.IsDestroyed() && o.ActiveInHierarchy(); }
 
-template <class Fn>
-eng::GameObject* FirstNamed(const std::string& name, Fn accept) {
+template <class Name, class Fn>
+eng::GameObject* FirstNamed(const Name& name, Fn accept) {
   for (eng::GameObject* o : ObjectIndex::Shared().Named(name))
     if (accept(*o)) return o;
   return nullptr;
@@ -50,6 +50,10 @@ eng::GameObject* FindPressable(const std::string& name) {
   return FirstNamed(name, [](eng::GameObject& o) { return Pressable(o) != nullptr; });
 }
 
+eng::GameObject* FindPressable(ObjectIndex::NameKey name) {
+  return FirstNamed(name, [](eng::GameObject& o) { return Pressable(o) != nullptr; });
+}
+
 namespace {
 // The live tutorial controllers, looked for again only when an object arrived or the hierarchy changed (no
 // component can come, go, wake or sleep otherwise).
@@ -74,6 +78,10 @@ eng::GameObject* TutorialButton() {
 }
 
 eng::GameObject* FindActive(const std::string& name) {
+  return FirstNamed(name, [](eng::GameObject&) { return true; });
+}
+
+eng::GameObject* FindActive(ObjectIndex::NameKey name) {
   return FirstNamed(name, [](eng::GameObject&) { return true; });
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/ObjectIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -26,11 +27,14 @@ bool Under(eng::Vec2 screen, const eng::GameObject& element);
 
 // The first live, active object of this name in the loaded scenes that is pressable; nullptr if none is.
 eng::GameObject* FindPressable(const std::string& name);
+// The same by a name kept in the shared index (ObjectIndex::Shared().KeyOf), for names looked up every frame.
+eng::GameObject* FindPressable(ObjectIndex::NameKey name);
 
 // The button the guided tutorial points at, when a touch would press it now; nullptr otherwise.
 eng::GameObject* TutorialButton();
 
 // The first live, active object of this name (pressable or not).
 eng::GameObject* FindActive(const std::string& name);
+eng::GameObject* FindActive(ObjectIndex::NameKey name);
 
 }  // namespace UiProbe

@@ -19,8 +19,11 @@ std::vector<eng::GameObject*> WalkNamed(const std::string& name) {
 TEST(ObjectIndex, AnswersAsAWalkOverTheScenesThroughChanges) {
   eng::Engine engine;
   ObjectIndex index;
+  const ObjectIndex::NameKey btn = index.KeyOf("btn"), ghost = index.KeyOf("ghost");
   auto same = [&] {
     EXPECT_EQ(index.Named("btn"), WalkNamed("btn"));
+    EXPECT_EQ(index.Named(btn), WalkNamed("btn")) << "a kept key answers as its name";
+    EXPECT_EQ(index.Named(ghost), WalkNamed("ghost"));
     EXPECT_EQ(index.Tagged("Platform"), eng::GameObject::FindAllWithTag("Platform"));
   };
   eng::GameObject& a = eng::GameObject::Create("btn");
@@ -32,6 +35,8 @@ TEST(ObjectIndex, AnswersAsAWalkOverTheScenesThroughChanges) {
   same();
 
   eng::GameObject& b = eng::GameObject::Create("btn");  // arrives after the first look-up
+  index.KeyOf("late");                                  // more names: the kept keys stay good
+  eng::GameObject::Create("ghost");
   eng::GameObject::Create("other").SetName("btn");      // renamed into the key
   same();
   group.SetAsLastSibling();  // the depth-first order changes without any arrival
