@@ -67,34 +67,50 @@ std::vector<int> WalkKey(Engine& e, const Canvas& c) {
 }
 }  // namespace
 
-const UiSystem::CanvasLists& UiSystem::Lists() const {
+const UiSystem::CanvasLists& UiSystem::Lists(bool world) const {
   bool stale = lists_.hierarchy != GameObject::HierarchyVersion() || lists_.registry != registryVersion_ ||
                lists_.fields.size() != registered_.size();
   for (size_t i = 0; !stale && i < registered_.size(); ++i) {
     const Canvas* c = registered_[i].Get();
     stale = !c || lists_.fields[i] != std::pair{static_cast<int>(c->renderMode), c->sortingOrder};
   }
-  if (!stale) return lists_;
+  if (stale) {
+    lists_.fields.clear();
+    for (const auto& r : registered_) {
+      const Canvas* c = r.Get();
+      lists_.fields.emplace_back(c ? static_cast<int>(c->renderMode) : -1, c ? c->sortingOrder : 0);
+    }
+    lists_.screenMade = lists_.worldMade = false;
+    lists_.hierarchy = GameObject::HierarchyVersion();
+    lists_.registry = registryVersion_;
+  }
+  if (!lists_.screenMade) {
+    MakeList(Canvas::Mode::ScreenSpace, lists_.screen);
+    // Screen canvases draw by sorting order, ties in scene order.
+    std::stable_sort(lists_.screen.begin(), lists_.screen.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    lists_.screenMade = true;
+  }
+  if (world && !lists_.worldMade) {
+    MakeList(Canvas::Mode::WorldSpace, lists_.world);
+    lists_.worldMade = true;
+  }
+  return lists_;
+}
 
+// The live, enabled registered canvases of one mode in scene order (active scene first, depth-first).
+void UiSystem::MakeList(Canvas::Mode mode, std::vector<Canvas*>& out) const {
   Engine& e = Engine::Get();
   std::vector<std::pair<std::vector<int>, Canvas*>> live;
-  lists_.fields.clear();
   for (const auto& r : registered_) {
     Canvas* c = r.Get();
-    lists_.fields.emplace_back(c ? static_cast<int>(c->renderMode) : -1, c ? c->sortingOrder : 0);
-    if (!c || c->IsDestroyed() || !c->Enabled()) continue;
+    if (!c || c->IsDestroyed() || !c->Enabled() || (c->renderMode == Canvas::Mode::ScreenSpace) != (mode == Canvas::Mode::ScreenSpace)) continue;
     std::vector<int> key = WalkKey(e, *c);
     if (!key.empty() && key.front() < 2) live.emplace_back(std::move(key), c);
   }
   std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  lists_.screen.clear();
-  lists_.world.clear();
-  for (auto& [key, c] : live) (c->renderMode == Canvas::Mode::ScreenSpace ? lists_.screen : lists_.world).push_back(c);
-  std::stable_sort(lists_.screen.begin(), lists_.screen.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  lists_.hierarchy = GameObject::HierarchyVersion();
-  lists_.registry = registryVersion_;
-  return lists_;
+  out.clear();
+  for (auto& [key, c] : live) out.push_back(c);
 }
 
 std::vector<Canvas*> UiSystem::ScreenCanvases() const { return Lists().screen; }
@@ -103,7 +119,7 @@ std::vector<Canvas*> UiSystem::WorldCanvases() const { return Lists().world; }
 
 const ScreenLayout& UiSystem::Layout() const {
   if (steadyDepth_ == 0 || !steadyChecked_) {
-    layout_.Refresh(Lists().screen);
+    layout_.Refresh(Lists(false).screen);
     steadyChecked_ = steadyDepth_ > 0;
   }
   return layout_;

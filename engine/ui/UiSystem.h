@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenLayout.h"
 #include "engine/ui/UiLayout.h"
 
@@ -73,8 +74,12 @@ class UiSystem : public EngineService {
     uint64_t registry = ~uint64_t{0};
     std::vector<std::pair<int, int>> fields;  // renderMode, sortingOrder of each registered canvas when made
     std::vector<Canvas*> screen, world;
+    bool screenMade = false, worldMade = false;  // each list is made when first asked for after a change
   };
-  const CanvasLists& Lists() const;
+  // The lists as they stand; only the screen list is made unless `world` is asked for (picks and layouts
+  // need only the screen canvases, while the world ones, a health bar per fighter, are most of them).
+  const CanvasLists& Lists(bool world = true) const;
+  void MakeList(Canvas::Mode mode, std::vector<Canvas*>& out) const;
   void DrawNodes(const std::vector<UiNode>& nodes, Painter& painter) const;
   void OnDown(const Finger& f);
   void OnHeld(const Finger& f);
