@@ -21,21 +21,8 @@ using namespace eng;
 
 namespace {
 
-constexpr const char* kRedSquare =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
-    R"(<rect x="0" y="0" width="64" height="64" fill="#ff0000"/></svg>)";
-
-class ArtTest : public RenderTest {
+class ArtTest : public ArtFolderTest {
  protected:
-  ArtTest() {
-    art_ = dataDir_ / "art";
-    std::filesystem::create_directories(art_);
-    ArtLibrary::SetFolder(art_);
-  }
-  ~ArtTest() override { ArtLibrary::SetFolder({}); }
-
-  void Write(const std::string& file, const std::string& text) { std::ofstream(art_ / file, std::ios::binary) << text; }
-
   // A full-screen image of a sprite drawing `file`.
   GameObject& ShowArt(const std::string& file) {
     GameObject& c = GameObject::Create("Canvas");
@@ -50,12 +37,10 @@ class ArtTest : public RenderTest {
     o.AddComponent<Image>().SetSprite(std::make_shared<const Sprite>(s));
     return c;
   }
-
-  std::filesystem::path art_;
 };
 
 TEST_F(ArtTest, AnSvgIsDrawnOverTheImagesRectangle) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kRedSquareSvg);
   ShowArt("red.svg");
   Shot shot = Take();
   ASSERT_TRUE(shot.Ok());
@@ -96,7 +81,7 @@ TEST_F(ArtTest, MissingOrBrokenFilesShowAStandInAndAreLoggedOnceByName) {
 }
 
 TEST_F(ArtTest, TexturesFollowTheDrawnSizeInAFewSteps) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kRedSquareSvg);
   ASSERT_TRUE(Renderer().OpenOffscreen(1280, 720));
   ArtLibrary& lib = Renderer().GetPainter()->Art();
   SDL_Texture* a = lib.Texture("red.svg", 100, 100);
@@ -114,7 +99,7 @@ TEST_F(ArtTest, TexturesFollowTheDrawnSizeInAFewSteps) {
 }
 
 TEST_F(ArtTest, APictureDrawnThinnerThanAPixelIsNotTakenForBroken) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kRedSquareSvg);
   ASSERT_TRUE(Renderer().OpenOffscreen(1280, 720));
   ArtLibrary& lib = Renderer().GetPainter()->Art();
   LogCapture log;
@@ -124,7 +109,7 @@ TEST_F(ArtTest, APictureDrawnThinnerThanAPixelIsNotTakenForBroken) {
 }
 
 TEST_F(ArtTest, LargePicturesTakeTheirExactSizeOnceItHolds) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kRedSquareSvg);
   ASSERT_TRUE(Renderer().OpenOffscreen(1280, 720));
   ArtLibrary& lib = Renderer().GetPainter()->Art();
   auto side = [](SDL_Texture* t) {
@@ -149,7 +134,7 @@ TEST_F(ArtTest, LargePicturesTakeTheirExactSizeOnceItHolds) {
 }
 
 TEST_F(ArtTest, PicturesOutsideTheViewAreNotRasterised) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kRedSquareSvg);
   GameObject& canvas = ShowArt("red.svg");
   canvas.Children()[0]->rect.anchoredPosition = {1500, 100};  // past the right edge
   ASSERT_TRUE(Take().Ok());
@@ -161,7 +146,7 @@ TEST_F(ArtTest, PicturesOutsideTheViewAreNotRasterised) {
 }
 
 TEST_F(ArtTest, TheCatalogGivesRegisteredSpritesTheirArt) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kRedSquareSvg);
   Write("catalog.json", R"({"sprites": {"ArtTest/red": "red.svg", "ArtTest/late": "red.svg", "Bad": 3}})");
   SpriteRegistry::ReloadCatalog();
   SpriteRegistry::Register("ArtTest/red", SpriteRegistry::Shape(SpriteShape::Circle, Color::White()));
@@ -177,7 +162,7 @@ TEST_F(ArtTest, TheCatalogGivesRegisteredSpritesTheirArt) {
 // A rigged figure: the body's art is red; the skin "bare" lacks the hand's part and "broken" points it at a
 // file that does not exist. Both show a magenta stand-in, logged once with the skeleton's name.
 TEST_F(ArtTest, ARiggedFigureDrawsItsPartsAndStandsInForMissingOnes) {
-  Write("red.svg", kRedSquare);
+  Write("red.svg", kRedSquareSvg);
   Assets::RegisterData("skeletons/test/rigged", nlohmann::json::parse(R"({
     "bones": [{"name": "root"}, {"name": "hip", "parent": "root", "y": 0.5}, {"name": "hand", "parent": "hip", "x": 1}],
     "slots": [{"name": "body", "bone": "hip"}, {"name": "hand", "bone": "hand"}],

@@ -129,30 +129,17 @@ TEST(EffectLookTest, ParticlesFlyFromTheirPointTheSameWayEveryTime) {
     EXPECT_NEAR(EffectLook::ParticleAt(heavy, i, 1, size).at.y, EffectLook::ParticleAt(p, i, 1, size).at.y - 2, 1e-4f);
 }
 
-constexpr const char* kEffectRedSquare =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
-    R"(<rect x="0" y="0" width="64" height="64" fill="#ff0000"/></svg>)";
 // A green square with a red 16-unit frame.
 constexpr const char* kFramed =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
     R"(<rect x="0" y="0" width="64" height="64" fill="#ff0000"/><rect x="16" y="16" width="32" height="32" fill="#00ff00"/></svg>)";
 
-class EffectArtTest : public RenderTest {
- protected:
-  EffectArtTest() {
-    art_ = dataDir_ / "art";
-    std::filesystem::create_directories(art_);
-    ArtLibrary::SetFolder(art_);
-  }
-  ~EffectArtTest() override { ArtLibrary::SetFolder({}); }
-  void Write(const std::string& file, const std::string& text) { std::ofstream(art_ / file, std::ios::binary) << text; }
-  std::filesystem::path art_;
-};
+class EffectArtTest : public ArtFolderTest {};
 
 // An effect whose one layer is a red square over the whole figure, fading out in its second half; a second
 // skin points the layer at a file that does not exist.
 TEST_F(EffectArtTest, AnEffectDrawsItsLayersAtItsProgressAndStandsInForMissingArt) {
-  Write("red.svg", kEffectRedSquare);
+  Write("red.svg", kRedSquareSvg);
   Assets::RegisterData("skeletons/test/effect", nlohmann::json::parse(R"({
     "figure": {"kind": "effect", "width": 2, "height": 2,
                "layers": [{"art": "red.svg", "rect": [-0.5, 0, 1, 1], "alpha": [[0.5, 1], [1, 0]]}]},

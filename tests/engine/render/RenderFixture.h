@@ -7,12 +7,14 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/GameTestBase.h"
 
@@ -73,4 +75,22 @@ class RenderTest : public EngineTestBase {
     return Shot(file);
   }
   eng::Renderer& Renderer() { return engine_.Service<eng::Renderer>(); }
+};
+
+// A plain red picture, the art most cases draw.
+inline constexpr const char* kRedSquareSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+    R"(<rect x="0" y="0" width="64" height="64" fill="#ff0000"/></svg>)";
+
+// The same with an art folder of the case's own: files written there are what the sprites draw.
+class ArtFolderTest : public RenderTest {
+ protected:
+  ArtFolderTest() {
+    art_ = dataDir_ / "art";
+    std::filesystem::create_directories(art_);
+    eng::ArtLibrary::SetFolder(art_);
+  }
+  ~ArtFolderTest() override { eng::ArtLibrary::SetFolder({}); }
+  void Write(const std::string& file, const std::string& text) { std::ofstream(art_ / file, std::ios::binary) << text; }
+  std::filesystem::path art_;
 };

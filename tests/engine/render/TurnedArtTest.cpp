@@ -40,12 +40,10 @@ struct Blob {
   Vec2 centre;
 };
 
-class TurnedArtTest : public RenderTest {
+class TurnedArtTest : public ArtFolderTest {
  protected:
   TurnedArtTest() {
-    std::filesystem::create_directories(dataDir_ / "art");
-    ArtLibrary::SetFolder(dataDir_ / "art");
-    std::ofstream(dataDir_ / "art" / "halves.svg", std::ios::binary) << kHalves;
+    Write("halves.svg", kHalves);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (sdl_) painter_ = std::make_unique<Painter>(sdl_);
@@ -54,7 +52,6 @@ class TurnedArtTest : public RenderTest {
     painter_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
-    ArtLibrary::SetFolder({});
   }
 
   // One frame with the picture under `m`, through the surface (direct) or the renderer's triangles.
