@@ -10,6 +10,7 @@
 #include "game/services/RateController.h"
 #include "game/services/SocialController.h"
 
+namespace boot_wiring {
 namespace {
 
 const bool kWired = [] {
@@ -23,3 +24,4 @@ const bool kWired = [] {
 }();
 
 }  // namespace
+}  // namespace boot_wiring

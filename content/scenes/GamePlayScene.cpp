@@ -16,6 +16,7 @@
 #include "game/battle/SpawnEnemy.h"
 #include "game/battle/UIGamePlay.h"
 
+namespace game_play_scene {
 namespace {
 
 using eng::Vec2;
@@ -104,3 +105,4 @@ void Build(eng::Scene&) {
 eng::SceneRegistrar reg("GamePlay", Build);
 
 }  // namespace
+}  // namespace game_play_scene

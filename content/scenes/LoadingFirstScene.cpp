@@ -12,6 +12,7 @@
 #include "game/core/MenuController.h"
 #include "game/core/SaveGameController.h"
 
+namespace loading_first_scene {
 namespace {
 
 // Each effect field of the sound player and the sound-bank clip it plays.
@@ -57,3 +58,4 @@ eng::SceneRegistrar reg("LoadingFirst", Build);
 const bool kMarkedFirst = (eng::SceneManager::MarkFirst("LoadingFirst"), true);
 
 }  // namespace
+}  // namespace loading_first_scene

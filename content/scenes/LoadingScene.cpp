@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingController.h"
 
+namespace loading_scene {
 namespace {
 
 void Build(eng::Scene&) {
@@ -21,3 +22,4 @@ void Build(eng::Scene&) {
 eng::SceneRegistrar reg("Loading", Build);
 
 }  // namespace
+}  // namespace loading_scene

@@ -16,6 +16,7 @@
 #include "game/meta/DragHeroMain.h"
 #include "game/meta/MainController.h"
 
+namespace main_scene {
 namespace {
 
 using eng::Color;
@@ -159,3 +160,4 @@ void Build(eng::Scene&) {
 eng::SceneRegistrar reg("Main", Build);
 
 }  // namespace
+}  // namespace main_scene

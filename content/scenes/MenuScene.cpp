@@ -14,6 +14,7 @@
 #include "game/core/TestGame.h"
 #include "platform/Device.h"
 
+namespace menu_scene {
 namespace {
 
 using eng::Color;
@@ -92,3 +93,4 @@ void Build(eng::Scene&) {
 eng::SceneRegistrar reg("Menu", Build);
 
 }  // namespace
+}  // namespace menu_scene

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace sandbox_scene {
 namespace {
 using namespace eng;
 
@@ -263,3 +264,4 @@ void Build(Scene& scene) {
 
 SceneRegistrar reg("Sandbox", Build);
 }  // namespace
+}  // namespace sandbox_scene

@@ -15,6 +15,7 @@
 #include "game/meta/SelectMapController.h"
 #include "game/meta/StageController.h"
 
+namespace select_map_scene {
 namespace {
 
 using eng::Color;
@@ -165,3 +166,4 @@ void Build(eng::Scene&) {
 eng::SceneRegistrar reg("SelectMap", Build);
 
 }  // namespace
+}  // namespace select_map_scene

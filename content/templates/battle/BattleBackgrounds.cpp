@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace battle_backgrounds {
 namespace {
 
 using eng::Vec2;
@@ -85,3 +86,4 @@ struct Registrar {
 const Registrar registrar;
 
 }  // namespace
+}  // namespace battle_backgrounds

@@ -19,6 +19,7 @@
 #include "game/battle/EdgeMarkers.h"
 #include "game/battle/UIGamePlay.h"
 
+namespace BattleHud {
 namespace {
 
 using eng::Color;
@@ -153,8 +154,6 @@ eng::Image& Sweep(eng::GameObject& button, const std::string& name) {
 }
 
 }  // namespace
-
-namespace BattleHud {
 
 float CanvasUnits(const PhoneScreen& phone, float millimetres) {
   float l = static_cast<float>(phone.pixelsLong), sh = static_cast<float>(phone.pixelsShort);

@@ -18,6 +18,7 @@
 #include "game/battle/MonsterHouse.h"
 #include "game/battle/MyHouse.h"
 
+namespace BattleWorld {
 namespace {
 
 using eng::Color;
@@ -150,8 +151,6 @@ BaseDamageLook& DrawnBase(eng::GameObject& base, const std::string& who, const B
 }
 
 }  // namespace
-
-namespace BattleWorld {
 
 eng::GameObject& BuildField() {
   eng::GameObject& field = eng::GameObject::Create("Field");

@@ -20,6 +20,7 @@
 #include "game/battle/combat/ItemDrop.h"
 #include "game/battle/combat/TextBlood.h"
 
+namespace combat_templates {
 namespace {
 
 using namespace CombatLook;
@@ -120,3 +121,4 @@ struct Registrar {
 const Registrar kRegistrar;
 
 }  // namespace
+}  // namespace combat_templates

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/KeyBindings.h"
 
+namespace back_buttons {
 namespace {
 
 struct BackButtons {
@@ -20,3 +21,4 @@ struct BackButtons {
 const BackButtons install;
 
 }  // namespace
+}  // namespace back_buttons

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/LoadingController.h"
 
+namespace loading_screen_template {
 namespace {
 
 using eng::Color;
@@ -69,3 +70,4 @@ void Build(eng::GameObject& root) {
 eng::TemplateRegistrar reg("UILoading/LoadingScreen", Build);
 
 }  // namespace
+}  // namespace loading_screen_template

@@ -6,6 +6,7 @@
 #include "game/core/BonusToast.h"
 #include "game/core/Notification.h"
 
+namespace toast_templates {
 namespace {
 
 // Looks of the toast family.
@@ -45,3 +46,4 @@ eng::TemplateRegistrar noticeReg(Notification::kTemplate, BuildNotice);
 eng::TemplateRegistrar goldReg("UISelectMap/BonusToast", BuildGoldToast);
 
 }  // namespace
+}  // namespace toast_templates

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace ui_kit {
 namespace {
 const eng::Color kOutline = eng::Color::Hex(0x141a21);
 
@@ -24,9 +25,10 @@ constexpr FrameArt kFrames[] = {
     {"UIFrame/round", {64, 64}, 0},
 };
 }  // namespace
+}  // namespace ui_kit
 
 eng::SpriteRef UiKit::FrameSprite(Frame frame) {
-  const FrameArt& f = kFrames[static_cast<size_t>(frame)];
+  const ui_kit::FrameArt& f = ui_kit::kFrames[static_cast<size_t>(frame)];
   if (eng::SpriteRegistry::Has(f.path)) return eng::SpriteRegistry::Find(f.path);
   // The catalog gives the file; the stand-in (a file that cannot be read) is a plain rounded block.
   eng::Sprite s = eng::SpriteRegistry::Shape(eng::SpriteShape::RoundedRect, eng::Color::White(), f.native);
@@ -68,7 +70,7 @@ eng::SpriteRef UiKit::Icon(eng::SpriteShape shape, eng::Color color, eng::Vec2 s
   eng::Sprite s = eng::SpriteRegistry::Shape(shape, color, size);
   s.cornerRadius = shape == eng::SpriteShape::RoundedRect ? size.x * 0.15f : 0;
   s.outlineWidth = 3;
-  s.outlineColor = kOutline;
+  s.outlineColor = ui_kit::kOutline;
   s.label = label;
   s.labelColor = labelColor;
   s.labelScale = 0.3f;

@@ -20,6 +20,7 @@
 #include "game/battle/hero/BarHpController.h"
 #include "game/battle/units/EnemyController.h"
 
+namespace enemy_templates {
 namespace {
 
 using eng::Color;
@@ -129,3 +130,4 @@ struct Registrar {
 const Registrar kRegistrar;
 
 }  // namespace
+}  // namespace enemy_templates

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
+namespace hero_effect_templates {
 namespace {
 
 using eng::Color;
@@ -57,3 +58,4 @@ eng::TemplateRegistrar effHitReg("UIGamePlay/EffHitHero", BuildEffHit);
 eng::TemplateRegistrar shadowReg("UIGamePlay/ShadowHero", BuildShadow);
 
 }  // namespace
+}  // namespace hero_effect_templates

@@ -10,6 +10,7 @@
 #include "game/battle/hero/EffectAttackPlayer.h"
 #include "game/battle/hero/PlayerController.h"
 
+namespace hero_form_templates {
 namespace {
 
 constexpr int kHeroes = 4;
@@ -55,3 +56,4 @@ struct Registrar {
 const Registrar kRegistrar;
 
 }  // namespace
+}  // namespace hero_form_templates

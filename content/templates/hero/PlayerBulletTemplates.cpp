@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/combat/BulletController.h"
 
+namespace player_bullet_templates {
 namespace {
 
 using eng::Color;
@@ -97,3 +98,4 @@ struct Registrar {
 const Registrar kRegistrar;
 
 }  // namespace
+}  // namespace player_bullet_templates

@@ -17,6 +17,7 @@
 #include "game/battle/combat/HitTargetController.h"
 #include "game/battle/hero/Special.h"
 
+namespace ultimate_template {
 namespace {
 
 using eng::Color;
@@ -69,3 +70,4 @@ eng::TemplateRegistrar bulletReg("UIGamePlay/BulletSpecial", BuildBullet);
 eng::TemplateRegistrar hitReg("UIGamePlay/BulletSpecialHit", BuildHit);
 
 }  // namespace
+}  // namespace ultimate_template

@@ -15,6 +15,7 @@
 #include "game/meta/DailyRewardConfirm.h"
 #include "game/meta/WindowStage.h"
 
+namespace daily_reward_templates {
 namespace {
 
 using eng::Color;
@@ -179,3 +180,4 @@ eng::TemplateRegistrar calendarReg("UIMain/dailyReward", BuildCalendar);
 eng::TemplateRegistrar confirmReg(DailyReward::kConfirm, BuildConfirm);
 
 }  // namespace
+}  // namespace daily_reward_templates

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/SystemWatchAds.h"
 
+namespace gift_templates {
 namespace {
 
 using eng::Color;
@@ -74,3 +75,4 @@ void BuildWindow(eng::GameObject& root) {
 eng::TemplateRegistrar windowReg("UIMain/systemWatchAds", BuildWindow);
 
 }  // namespace
+}  // namespace gift_templates

@@ -14,6 +14,7 @@
 #include "game/meta/SystemHero.h"
 #include "game/meta/UpgradeSuccess.h"
 
+namespace hero_screen_templates {
 namespace {
 
 using eng::Color;
@@ -147,3 +148,4 @@ void BuildScreen(eng::GameObject& root) {
 eng::TemplateRegistrar screenReg("UIMain/systemHero", BuildScreen);
 
 }  // namespace
+}  // namespace hero_screen_templates

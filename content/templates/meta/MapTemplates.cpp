@@ -14,6 +14,7 @@
 #include "game/meta/StarRewardConfirm.h"
 #include "game/meta/WindowStage.h"
 
+namespace map_templates {
 namespace {
 
 using eng::Color;
@@ -129,3 +130,4 @@ eng::TemplateRegistrar windowReg("UISelectMap/windowStage", BuildWindowStage);
 eng::TemplateRegistrar starReg("UISelectMap/StarRewardConfirm", BuildStarReward);
 
 }  // namespace
+}  // namespace map_templates

@@ -14,6 +14,7 @@
 #include "game/meta/SystemPet.h"
 #include "game/meta/UpgradeSuccess.h"
 
+namespace pet_screen_templates {
 namespace {
 
 using eng::Color;
@@ -115,3 +116,4 @@ void BuildScreen(eng::GameObject& root) {
 eng::TemplateRegistrar screenReg("UIMain/systemPet", BuildScreen);
 
 }  // namespace
+}  // namespace pet_screen_templates

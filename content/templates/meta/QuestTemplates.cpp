@@ -16,6 +16,7 @@
 #include "game/meta/QuestRowList.h"
 #include "game/meta/SystemQuest.h"
 
+namespace quest_templates {
 namespace {
 
 using eng::Color;
@@ -176,3 +177,4 @@ eng::TemplateRegistrar itemReg(kRewardItem, BuildRewardItem);
 eng::TemplateRegistrar confirmReg("UIMain/QuestRewardConfirm", BuildConfirm);
 
 }  // namespace
+}  // namespace quest_templates

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/QuitConfirm.h"
 
+namespace quit_template {
 namespace {
 
 using eng::Vec2;
@@ -30,3 +31,4 @@ void Build(eng::GameObject& root) {
 eng::TemplateRegistrar reg(QuitConfirm::kTemplate, Build);
 
 }  // namespace
+}  // namespace quit_template

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/meta/SystemSetting.h"
 
+namespace setting_templates {
 namespace {
 
 using eng::Color;
@@ -59,3 +60,4 @@ void BuildWindow(eng::GameObject& root) {
 eng::TemplateRegistrar windowReg("UIMain/systemSetting", BuildWindow);
 
 }  // namespace
+}  // namespace setting_templates

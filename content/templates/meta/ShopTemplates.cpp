@@ -18,6 +18,7 @@
 #include "game/meta/SystemShopPiece.h"
 #include "game/services/IapController.h"
 
+namespace shop_templates {
 namespace {
 
 using eng::Color;
@@ -298,3 +299,4 @@ eng::TemplateRegistrar pieceReg("UIMain/systemShopPiece", BuildShopPiece);
 eng::TemplateRegistrar packReg("UIMain/systemPack", BuildPack);
 
 }  // namespace
+}  // namespace shop_templates

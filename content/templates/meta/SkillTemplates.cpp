@@ -17,6 +17,7 @@
 #include "game/meta/UpgradeSuccess.h"
 #include "game/meta/SystemSkill.h"
 
+namespace skill_templates {
 namespace {
 
 using eng::Color;
@@ -155,3 +156,4 @@ const EffectRegistrar kEffects;
 eng::TemplateRegistrar screenReg("UIMain/systemSkill", BuildScreen);
 
 }  // namespace
+}  // namespace skill_templates

@@ -11,6 +11,7 @@
 #include "game/meta/SystemUpgradeTier.h"
 #include "game/meta/SystemUpgradeTierPet.h"
 
+namespace tier_templates {
 namespace {
 
 using eng::Color;
@@ -76,3 +77,4 @@ eng::TemplateRegistrar heroReg("UIMain/systemUpgradeTier", BuildHero);
 eng::TemplateRegistrar petReg("UIMain/systemUpgradeTierPet", BuildPet);
 
 }  // namespace
+}  // namespace tier_templates

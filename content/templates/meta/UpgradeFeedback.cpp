@@ -16,6 +16,7 @@
 #include "game/meta/ItemSuccess.h"
 #include "game/meta/UpgradeSuccess.h"
 
+namespace UpgradeFeedback {
 namespace {
 
 using eng::Color;
@@ -125,8 +126,6 @@ eng::TemplateRegistrar burstReg(kBurst, BuildBurst);
 eng::TemplateRegistrar badgeReg(kBadge, BuildBadge);
 
 }  // namespace
-
-namespace UpgradeFeedback {
 
 UpgradeSuccess& Add(eng::GameObject& parent, Vec2 spot) {
   EnsureIcons();

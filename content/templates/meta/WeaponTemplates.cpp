@@ -15,6 +15,7 @@
 #include "game/meta/UpgradeSuccess.h"
 #include "game/meta/SystemWeapon.h"
 
+namespace weapon_templates {
 namespace {
 
 using eng::Color;
@@ -156,3 +157,4 @@ void BuildScreen(eng::GameObject& root) {
 eng::TemplateRegistrar screenReg("UIMain/systemWeapon", BuildScreen);
 
 }  // namespace
+}  // namespace weapon_templates

@@ -18,6 +18,7 @@
 #include "game/battle/SystemWinController.h"
 #include "game/services/AdsFullController.h"
 
+namespace outcome_templates {
 namespace {
 
 using eng::Color;
@@ -244,3 +245,4 @@ eng::TemplateRegistrar pauseReg("UIGamePlay/systemPause", BuildPause);
 eng::TemplateRegistrar boosterReg("UIGamePlay/systemWatchAdsGamePlay", BuildBooster);
 
 }  // namespace
+}  // namespace outcome_templates

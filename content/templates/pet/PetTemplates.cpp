@@ -17,6 +17,7 @@
 #include "game/battle/combat/HitTargetController.h"
 #include "game/battle/units/PetController.h"
 
+namespace pet_templates {
 namespace {
 
 using namespace PetLook;
@@ -72,3 +73,4 @@ struct Registrar {
 const Registrar kRegistrar;
 
 }  // namespace
+}  // namespace pet_templates

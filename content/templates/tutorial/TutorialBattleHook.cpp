@@ -10,6 +10,7 @@
 #include "game/battle/UIGamePlay.h"
 #include "game/core/GameManager.h"
 
+namespace tutorial_battle_hook {
 namespace {
 
 struct BattleHook {
@@ -23,3 +24,4 @@ struct BattleHook {
 const BattleHook hook;
 
 }  // namespace
+}  // namespace tutorial_battle_hook

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/TutorialController.h"
 
+namespace tutorial_template {
 namespace {
 
 using eng::Color;
@@ -32,8 +33,10 @@ struct Look {
 const Look kLook;
 
 }  // namespace
+}  // namespace tutorial_template
 
 void TutorialTemplate::Build(eng::GameObject& root) {
+  using namespace tutorial_template;
   root.SetUi(true);
   root.rect.sizeDelta = {0, 0};  // a point: the screens put it on the pointed button's centre
   auto& tutorial = root.AddComponent<TutorialController>();
@@ -68,6 +71,8 @@ void TutorialTemplate::Build(eng::GameObject& root) {
   box.gameObject().SetActive(false);  // until a screen hands the overlay a step
 }
 
+namespace tutorial_template {
 namespace {
 eng::TemplateRegistrar reg(TutorialTemplate::kPath, TutorialTemplate::Build);
 }  // namespace
+}  // namespace tutorial_template

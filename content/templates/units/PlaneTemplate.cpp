@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/units/PlaneSupport.h"
 
+namespace plane_template {
 namespace {
 
 constexpr int kOrder = 12;  // above the fighters and their shots, below the damage numbers
@@ -43,3 +44,4 @@ struct Registrar {
 const Registrar kRegistrar;
 
 }  // namespace
+}  // namespace plane_template

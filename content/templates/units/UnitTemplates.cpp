@@ -17,6 +17,7 @@
 #include "game/battle/hero/SkillPlayerController.h"
 #include "game/battle/units/UnitController.h"
 
+namespace unit_templates {
 namespace {
 
 using eng::Color;
@@ -100,3 +101,4 @@ struct Registrar {
 const Registrar kRegistrar;
 
 }  // namespace
+}  // namespace unit_templates
