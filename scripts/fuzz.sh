@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang and runs each for a fixed time from its seed corpus.
+# Builds the libFuzzer targets of fuzz/ in the clang sanitizer build (build/sanitize, shared with
+# ./test --sanitize) and runs each for a fixed time from its seed corpus.
 # Fails on any crash, sanitizer report or leak. Usage: scripts/fuzz.sh [SECONDS per target, default 25]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,9 +11,14 @@ if ! command -v clang++ >/dev/null 2>&1; then
   [ -n "${CI:-}" ] && exit 1
   exit 0
 fi
-build="$here/build/fuzz"
+build="$here/build/sanitize"
 if [ ! -f "$build/build.ninja" ]; then
-  CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON -DGAME_BENCH=OFF
+  # The same configuration as ./test --sanitize makes.
+  CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
+fi
+if ! grep -q '^GAME_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "fuzz: $build was configured without the fuzz targets (not by clang?); remove it and run again" >&2
+  exit 1
 fi
 cmake --build "$build" --target fuzz_all
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfontconfig-dev fontconfig fonts-dejavu-core fonts-thai-tlwg
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
 )
 
 missing=()
