@@ -19,7 +19,7 @@ class JoystickTest : public InputTest {
   int releases = 0;
 };
 
-void ExpectNear(Vec2 a, Vec2 b) {
+void ExpectVec2Near(Vec2 a, Vec2 b) {
   EXPECT_NEAR(a.x, b.x, 1e-4);
   EXPECT_NEAR(a.y, b.y, 1e-4);
 }
@@ -39,8 +39,8 @@ TEST_F(JoystickTest, AxisIsTheOffsetOverTheRadiusClampedToOne) {
   for (const Case& c : cases) {
     input_.InjectFingerMove(0, c.finger);
     engine_.Step(1.f / 60);
-    ExpectNear(moves.back(), c.axis);
-    ExpectNear(joy.Axis(), c.axis);
+    ExpectVec2Near(moves.back(), c.axis);
+    ExpectVec2Near(joy.Axis(), c.axis);
   }
 }
 
@@ -50,16 +50,16 @@ TEST_F(JoystickTest, MovesEveryFrameWhileHeldAndReleasesOnce) {
   input_.InjectFingerDown(4, {150, 200});
   engine_.StepFrames(6);
   EXPECT_EQ(moves.size(), 6u);
-  ExpectNear(moves.front(), {-0.5f, 0});
+  ExpectVec2Near(moves.front(), {-0.5f, 0});
   EXPECT_EQ(joy.DrivingFinger(), 4);
-  ExpectNear(thumb.rect.anchoredPosition, {-50, 0});
+  ExpectVec2Near(thumb.rect.anchoredPosition, {-50, 0});
 
   input_.InjectFingerUp(4, {150, 200});
   engine_.StepFrames(5);
   EXPECT_EQ(moves.size(), 6u);
   EXPECT_EQ(releases, 1);
   EXPECT_FALSE(joy.IsHeld());
-  ExpectNear(thumb.rect.anchoredPosition, {0, 0});
+  ExpectVec2Near(thumb.rect.anchoredPosition, {0, 0});
 }
 
 TEST_F(JoystickTest, OnlyAFingerThatGoesDownOnItDrivesIt) {
@@ -79,7 +79,7 @@ TEST_F(JoystickTest, OnlyAFingerThatGoesDownOnItDrivesIt) {
   input_.InjectFingerDown(3, {200, 150});  // a second finger while the first drives
   engine_.StepFrames(2);
   EXPECT_EQ(joy.DrivingFinger(), 2);
-  for (Vec2 m : moves) ExpectNear(m, {-0.5f, 0});
+  for (Vec2 m : moves) ExpectVec2Near(m, {-0.5f, 0});
 }
 
 TEST_F(JoystickTest, KeysDriveTheSameNotices) {
@@ -94,7 +94,7 @@ TEST_F(JoystickTest, KeysDriveTheSameNotices) {
     for (auto* k : c.keys) input_.InjectKey(k, true);
     engine_.StepFrames(3);
     ASSERT_EQ(moves.size(), 3u) << c.keys[0];
-    ExpectNear(moves.back(), c.axis);
+    ExpectVec2Near(moves.back(), c.axis);
     for (auto* k : c.keys) input_.InjectKey(k, false);
     engine_.StepFrames(2);
     EXPECT_EQ(moves.size(), 3u) << c.keys[0];

@@ -25,7 +25,7 @@ constexpr const char* kHalves =
 constexpr int kWidth = 1280, kHeight = 800;  // 40-pixel bars above and below the canvas
 const Rect kPart{-60, -30, 120, 60};           // canvas units, centred on the frame's origin
 
-struct Image {
+struct FramePixels {
   std::vector<Uint32> px;
   Rgba At(int x, int y) const {
     Uint32 p = px[static_cast<size_t>(y * kWidth + x)];
@@ -55,19 +55,19 @@ class TurnedArtTest : public ArtFolderTest {
   }
 
   // One frame with the picture under `m`, through the surface (direct) or the renderer's triangles.
-  Image Draw(bool direct, const Affine& m, Color tint, bool silhouette) {
+  FramePixels Draw(bool direct, const Affine& m, Color tint, bool silhouette) {
     painter_->SetSurfaceTarget(direct ? surface_ : nullptr);
     painter_->Begin(View::Fit(kWidth, kHeight), Color{0.5f, 0.5f, 0.5f, 1});
     EXPECT_TRUE(painter_->DrawArt("halves.svg", m, kPart, tint, {}, silhouette));
     painter_->End();
     SDL_RenderFlush(sdl_);
     const auto* p = static_cast<const Uint32*>(surface_->pixels);
-    Image img;
+    FramePixels img;
     for (int y = 0; y < kHeight; ++y) img.px.insert(img.px.end(), p + y * surface_->pitch / 4, p + y * surface_->pitch / 4 + kWidth);
     return img;
   }
 
-  static Blob Find(const Image& img, bool red) {
+  static Blob Find(const FramePixels& img, bool red) {
     Blob b;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
@@ -111,8 +111,8 @@ TEST_F(TurnedArtTest, LandsOnTheTrianglesPixelsTurnedMirroredTintedAndCut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Affine m = Affine::Translate(c.at) * Affine::Rotation(c.degrees) * Affine::Scaling({c.mirrored ? -1.f : 1.f, 1});
-    const Image old = Draw(false, m, c.tint, c.silhouette);
-    const Image now = Draw(true, m, c.tint, c.silhouette);
+    const FramePixels old = Draw(false, m, c.tint, c.silhouette);
+    const FramePixels now = Draw(true, m, c.tint, c.silhouette);
 
     // The same pixels, but for a seam along the outline and between the halves (the triangles round their
     // corners to whole pixels; the direct path keeps them where they fall).

@@ -11,21 +11,21 @@
 
 namespace {
 
-using D = AdsFullController::Decision;
+using Show = AdsFullController::Decision;
 
 struct CadenceCase {
   int countAds, keyStage, keyRate;
-  D expected;
+  Show expected;
 };
 
 TEST(AdsFullCadence, InterstitialEverySecondScreenRatingEverySeventh) {
   const CadenceCase cases[] = {
-      {1, 5, 0, D::Nothing},      {2, 5, 0, D::Interstitial}, {3, 5, 0, D::Nothing},
-      {4, 5, 0, D::Interstitial}, {6, 5, 0, D::Interstitial}, {7, 5, 0, D::RatePrompt},
-      {14, 5, 0, D::RatePrompt},  {21, 5, 0, D::RatePrompt},  {8, 5, 0, D::Interstitial},
-      {7, 5, 1, D::Nothing},      {14, 5, 1, D::Interstitial},  // rated: the seventh screens are ordinary
-      {2, 3, 0, D::Nothing},      {7, 3, 0, D::Nothing},         // nothing until four stages are cleared
-      {-1, 9, 0, D::Nothing},
+      {1, 5, 0, Show::Nothing},      {2, 5, 0, Show::Interstitial}, {3, 5, 0, Show::Nothing},
+      {4, 5, 0, Show::Interstitial}, {6, 5, 0, Show::Interstitial}, {7, 5, 0, Show::RatePrompt},
+      {14, 5, 0, Show::RatePrompt},  {21, 5, 0, Show::RatePrompt},  {8, 5, 0, Show::Interstitial},
+      {7, 5, 1, Show::Nothing},      {14, 5, 1, Show::Interstitial},  // rated: the seventh screens are ordinary
+      {2, 3, 0, Show::Nothing},      {7, 3, 0, Show::Nothing},         // nothing until four stages are cleared
+      {-1, 9, 0, Show::Nothing},
   };
   for (const CadenceCase& c : cases)
     EXPECT_EQ(AdsFullController::Decide(c.countAds, c.keyStage, c.keyRate), c.expected)
