@@ -11,11 +11,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   [ -n "${CI:-}" ] && exit 1
   exit 0
 fi
-build="$here/build/sanitize"
-if [ ! -f "$build/build.ninja" ]; then
-  # The same configuration as ./test --sanitize makes.
-  CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
-fi
+build="$(CXX="${CXX:-clang++}" "$here/scripts/configure.sh" sanitize)"
 if ! grep -q '^GAME_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "fuzz: $build was configured without the fuzz targets (not by clang?); remove it and run again" >&2
   exit 1
