@@ -12,6 +12,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
+#include "game/meta/AdFailedText.h"
 #include "game/meta/DailyRewardBook.h"
 #include "game/meta/DailyRewardConfirm.h"
 #include "game/meta/MainController.h"
@@ -21,7 +22,6 @@
 namespace {
 using Book = DailyRewardBook;
 
-constexpr const char* kAdFailed = "Failed! Please try again later!";
 constexpr const char* kReceived = "The Gift has been received successfully!";
 constexpr eng::Vec2 kSelectedAt{0, 3};
 

@@ -8,6 +8,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
+#include "game/meta/AdFailedText.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/QuestBook.h"
 #include "game/meta/QuestRewardConfirm.h"
@@ -15,7 +16,6 @@
 #include "game/services/AdsController.h"
 
 namespace {
-constexpr const char* kAdFailed = "Failed! Please try again later!";
 
 void ShowLine(const eng::Ref<eng::Text>& text, bool on) {
   if (eng::Text* t = text.Get()) t->gameObject().SetActive(on);

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
+#include "game/meta/AdFailedText.h"
 #include "game/meta/HubScreen.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/WindowStage.h"
@@ -25,7 +26,6 @@ using G = GameManager;
 constexpr int kLastPage = SelectMapController::kPages - 1;
 constexpr int kLastPageFrom = 90;  // from this stage index on the map opens on the last page
 constexpr eng::Vec2 kToastAt{0, 100};
-constexpr const char* kAdFailed = "Failed! Please try again later!";
 
 int StarTotal() { return std::accumulate(G::key_star.begin(), G::key_star.end(), 0); }
 

@@ -6,13 +6,13 @@
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
+#include "game/meta/AdFailedText.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
 #include "game/services/AdsController.h"
 
 namespace {
 using G = GameManager;
-constexpr const char* kAdFailed = "Failed! Please try again later!";
 }  // namespace
 
 void SystemNotEnough::SetData(int type, const std::string& placementId) {

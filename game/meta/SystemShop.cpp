@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
+#include "game/meta/AdFailedText.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
 #include "game/services/AdsController.h"
@@ -15,7 +16,6 @@
 
 namespace {
 using G = GameManager;
-constexpr const char* kAdFailed = "Failed! Please try again later!";
 
 void Toast(const eng::Ref<eng::GameObject>& parent, const char* term, int amount) {
   G::ShowNotificationAds(parent, eng::Localization::Global().Get(term) + " +" + std::to_string(amount));

@@ -11,6 +11,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
+#include "game/meta/AdFailedText.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
 #include "game/services/AdsController.h"
@@ -18,7 +19,6 @@
 namespace {
 using G = GameManager;
 
-constexpr const char* kAdFailed = "Failed! Please try again later!";
 constexpr const char* kReceived = "The Gift has been received successfully!";
 constexpr float kOpenScale = 0.3f, kOpenSeconds = 0.25f;
 
