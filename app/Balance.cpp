@@ -10,6 +10,7 @@
 
 #include "app/autoplay/AutoplayBot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
@@ -127,24 +128,21 @@ std::string Percent(float part, float whole) {
 }  // namespace
 
 namespace {
-// The first active hero, as FindObjectOfType finds it, looked for again only when an object arrived or the
-// hierarchy changed (no component can come, go, wake or sleep otherwise): read every frame of a battle.
+// The first active hero, as FindObjectOfType finds it, looked for again only when the scenes changed: read
+// every frame of a battle.
 class HeroFinder {
  public:
   PlayerController* Find() {
-    if (!looked_ || hierarchy_ != eng::GameObject::HierarchyVersion() || arrivals_ != eng::GameObject::ArrivalsSoFar()) {
+    if (looked_.Changed()) {
       hero_ = eng::Ref<PlayerController>(eng::FindObjectOfType<PlayerController>());
-      hierarchy_ = eng::GameObject::HierarchyVersion();
-      arrivals_ = eng::GameObject::ArrivalsSoFar();
-      looked_ = true;
+      looked_.Take();
     }
     return hero_.Get();
   }
 
  private:
   eng::Ref<PlayerController> hero_;
-  uint64_t hierarchy_ = 0, arrivals_ = 0;
-  bool looked_ = false;
+  eng::HierarchyStamp looked_;
 };
 
 // One to three digits at `at`; moves `at` past them.

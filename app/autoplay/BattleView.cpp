@@ -6,6 +6,7 @@
 #include "app/autoplay/ObjectIndex.h"
 #include "app/autoplay/UiProbe.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/MonsterHouse.h"
@@ -65,26 +66,22 @@ void ReadEnemies(BattleView& v) {
 
 // The battle's one hero, spawner and bases, kept from frame to frame and looked for again only when the
 // handle reads null or its object is no longer live (a new battle, a base gone). A search that found none is
-// not made again until an object arrived or the hierarchy changed (a stage without a base of its own would
-// otherwise search every frame; no component can come, go, wake or sleep without either).
+// not made again until the scenes changed (a stage without a base of its own would otherwise search every frame).
 template <class T>
 struct Handle {
   eng::Ref<T> ref;
   bool searchedNone = false;
-  uint64_t hierarchy = 0, arrivals = 0;
+  eng::HierarchyStamp searched;
 };
 
 template <class T>
 T* Kept(Handle<T>& handle) {
   if (T* t = handle.ref.Get(); t && !t->IsDestroyed() && Live(&t->gameObject())) return t;
-  if (handle.searchedNone && handle.hierarchy == eng::GameObject::HierarchyVersion() &&
-      handle.arrivals == eng::GameObject::ArrivalsSoFar())
-    return nullptr;
+  if (handle.searchedNone && !handle.searched.Changed()) return nullptr;
   T* found = eng::FindObjectOfType<T>();
   handle.ref = eng::Ref<T>(found);
   handle.searchedNone = found == nullptr;
-  handle.hierarchy = eng::GameObject::HierarchyVersion();
-  handle.arrivals = eng::GameObject::ArrivalsSoFar();
+  handle.searched.Take();
   return found;
 }
 
@@ -120,16 +117,13 @@ void ReadField(BattleView& v) {
   }
 }
 
-// Whether a special attack's swipe layer is up, looked for again only when an object arrived or the hierarchy
-// changed (no component can come, go, wake or sleep otherwise).
+// Whether a special attack's swipe layer is up, looked for again only when the scenes changed.
 bool SwipeLayerUp() {
-  static uint64_t hierarchy = 0, arrivals = 0;
-  static bool looked = false, up = false;
-  if (!looked || hierarchy != eng::GameObject::HierarchyVersion() || arrivals != eng::GameObject::ArrivalsSoFar()) {
+  static eng::HierarchyStamp looked;
+  static bool up = false;
+  if (looked.Changed()) {
     up = eng::FindObjectOfType<Special>() != nullptr;
-    hierarchy = eng::GameObject::HierarchyVersion();
-    arrivals = eng::GameObject::ArrivalsSoFar();
-    looked = true;
+    looked.Take();
   }
   return up;
 }

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/ObjectIndex.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
@@ -55,17 +56,13 @@ eng::GameObject* FindPressable(ObjectIndex::NameKey name) {
 }
 
 namespace {
-// The live tutorial controllers, looked for again only when an object arrived or the hierarchy changed (no
-// component can come, go, wake or sleep otherwise).
+// The live tutorial controllers, looked for again only when the scenes changed.
 const std::vector<TutorialController*>& TutorialControllers() {
   static std::vector<TutorialController*> found;
-  static uint64_t hierarchy = 0, arrivals = 0;
-  static bool looked = false;
-  if (!looked || hierarchy != eng::GameObject::HierarchyVersion() || arrivals != eng::GameObject::ArrivalsSoFar()) {
+  static eng::HierarchyStamp looked;
+  if (looked.Changed()) {
     found = eng::FindObjectsOfType<TutorialController>();
-    hierarchy = eng::GameObject::HierarchyVersion();
-    arrivals = eng::GameObject::ArrivalsSoFar();
-    looked = true;
+    looked.Take();
   }
   return found;
 }
