@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 
 namespace {
@@ -50,9 +51,9 @@ void SystemWatchAdsGamePlay::OnclickWatch() {
     if (!offer) return;
     if (watched) {
       if (BattleDriverPort* driver = offer->_UIGamePlay.Get()) driver->WatchVideoSuccess(offer->idBonus);
-      offer->Notice("The Gift has been received successfully!");
+      offer->Notice(kGiftReceived);
     } else {
-      offer->Notice("Failed, please try again later!");
+      offer->Notice(kAdFailedInBattle);
     }
     offer->Close();
   };

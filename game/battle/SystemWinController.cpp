@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsVideoController.h"
 #include "platform/Device.h"
@@ -35,8 +36,6 @@ struct Motion {
 };
 constexpr Motion kMotion;
 
-const char* kGiftReceived = "The Gift has been received successfully!";
-const char* kVideoFailed = "Failed, please try again later!";
 
 bool InStages(int index) { return index >= 0 && index < kStageCount; }
 
@@ -228,7 +227,7 @@ void SystemWinController::WatchTripleOffer(const char* placement, eng::Ref<eng::
     SystemWinController* win = self.Get();
     if (!win) return;
     if (!watched) {
-      Alert(kVideoFailed);
+      Alert(kAdFailedInBattle);
       return;
     }
     Hide(win->*button);

@@ -12,17 +12,16 @@
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
-#include "game/meta/AdFailedText.h"
 #include "game/meta/DailyRewardBook.h"
 #include "game/meta/DailyRewardConfirm.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 
 namespace {
 using Book = DailyRewardBook;
 
-constexpr const char* kReceived = "The Gift has been received successfully!";
 constexpr eng::Vec2 kSelectedAt{0, 3};
 
 template <class T>
@@ -127,7 +126,7 @@ void DailyReward::OnclickCollect() {
         return;
       }
       // The box may have been collected plainly while the video played: then this video pays nothing.
-      if (CollectAndShow(day, 2, self)) GameManager::ShowNotificationAds(toastParent, kReceived);
+      if (CollectAndShow(day, 2, self)) GameManager::ShowNotificationAds(toastParent, kGiftReceived);
     };
     if (AdsController* ads = App::Ad.Get()) ads->ShowRewardedAd(Placement::DAILY_REWARD, result);
     else result(false);

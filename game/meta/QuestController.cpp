@@ -8,15 +8,14 @@
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
-#include "game/meta/AdFailedText.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/QuestBook.h"
 #include "game/meta/QuestRewardConfirm.h"
 #include "game/meta/SystemQuest.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 
 namespace {
-
 void ShowLine(const eng::Ref<eng::Text>& text, bool on) {
   if (eng::Text* t = text.Get()) t->gameObject().SetActive(on);
 }

@@ -13,11 +13,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProfileLimits.h"
 #include "game/core/Placement.h"
-#include "game/meta/AdFailedText.h"
 #include "game/meta/HubScreen.h"
 #include "game/meta/MetaUi.h"
 #include "game/meta/WindowStage.h"
 #include "game/meta/StarRewardConfirm.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 
 namespace {

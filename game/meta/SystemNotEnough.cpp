@@ -6,9 +6,9 @@
 #include "game/core/App.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
-#include "game/meta/AdFailedText.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
-#include "game/meta/AdFailedText.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 #include "game/services/IapController.h"
 

@@ -11,15 +11,14 @@
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Placement.h"
-#include "game/meta/AdFailedText.h"
 #include "game/meta/MainController.h"
 #include "game/meta/MetaUi.h"
+#include "game/services/AdOfferTexts.h"
 #include "game/services/AdsController.h"
 
 namespace {
 using G = GameManager;
 
-constexpr const char* kReceived = "The Gift has been received successfully!";
 constexpr float kOpenScale = 0.3f, kOpenSeconds = 0.25f;
 
 // The gift is diamonds only for BonusGift 1; anything else is gold.
@@ -81,7 +80,7 @@ void SystemWatchAds::OnclickWatch() {
 }
 
 void SystemWatchAds::ShowSecondOffer() {
-  if (eng::Text* desc = txtDesc.Get()) desc->SetText(kReceived);
+  if (eng::Text* desc = txtDesc.Get()) desc->SetText(kGiftReceived);
   MetaUi::SetActive(btnOk, false);
   MetaUi::SetActive(btnNoThanks, false);
   MetaUi::SetActive(btnOk_X2, true);
