@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   [ -n "${CI:-}" ] && exit 1
   exit 0
 fi
-build="$(CXX="${CXX:-clang++}" "$here/scripts/configure.sh" sanitize)"
+build="$("$here/scripts/configure.sh" sanitize)"
 if ! grep -q '^GAME_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "fuzz: $build was configured without the fuzz targets (not by clang?); remove it and run again" >&2
   exit 1
