@@ -44,7 +44,6 @@ void SystemNotEnough::OnClickGoldAds() { WatchFor(true); }
 void SystemNotEnough::OnClickGemAds() { WatchFor(false); }
 
 eng::Ref<eng::GameObject> SystemNotEnough::ToastParent() const {
-  if (MainController* main = m_MainController.Get()) return main->pointMid;
   return eng::Ref<eng::GameObject>(gameObject().Parent());
 }
 

@@ -36,5 +36,7 @@ class SystemNotEnough : public eng::Component, public NotEnoughWindow {
 
  private:
   void WatchFor(bool gold);
+  // The parent the window lies under: its toasts then draw above it (under the hub's pointMid a failure, which
+  // leaves the window open, would lie beneath it and the screen that opened it).
   eng::Ref<eng::GameObject> ToastParent() const;
 };

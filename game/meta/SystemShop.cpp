@@ -53,13 +53,8 @@ void SystemShop::OnclickbtnAllShop(int idbtn) {
   for (size_t i = 0; i < allShop.size(); ++i) MetaUi::SetActive(allShop[i], static_cast<int>(i) == idbtn);
 }
 
-eng::Ref<eng::GameObject> SystemShop::SuccessParent() const {
+eng::Ref<eng::GameObject> SystemShop::ToastParent() const {
   if (MainController* main = _main.Get()) return main->pointMid2;
-  return pointParent;
-}
-
-eng::Ref<eng::GameObject> SystemShop::FailureParent() const {
-  if (MainController* main = _main.Get()) return main->pointMid;
   return pointParent;
 }
 
@@ -72,11 +67,11 @@ void SystemShop::OnclickBuyGem(int idBuy) {
     auto result = [self](bool watched) {
       SystemShop* shop = self.Get();
       if (!watched) {
-        if (shop) G::ShowNotificationAds(shop->FailureParent(), kAdFailed);
+        if (shop) G::ShowNotificationAds(shop->ToastParent(), kAdFailed);
         return;
       }
       G::totalGem += kVideoGem;
-      if (shop) Toast(shop->SuccessParent(), "UIText/Main_UI_Gem", kVideoGem);
+      if (shop) Toast(shop->ToastParent(), "UIText/Main_UI_Gem", kVideoGem);
     };
     if (AdsController* ads = App::Ad.Get()) ads->ShowRewardedAd(Placement::SHOP_GEM, result);
     else result(false);
@@ -104,11 +99,11 @@ void SystemShop::OnclickBuyCoin(int idBuy) {
     auto result = [self](bool watched) {
       SystemShop* shop = self.Get();
       if (!watched) {
-        if (shop) G::ShowNotificationAds(shop->FailureParent(), kAdFailed);
+        if (shop) G::ShowNotificationAds(shop->ToastParent(), kAdFailed);
         return;
       }
       G::totalCoin += kVideoCoin;
-      if (shop) Toast(shop->SuccessParent(), "UIText/Main_UI_Coin", kVideoCoin);
+      if (shop) Toast(shop->ToastParent(), "UIText/Main_UI_Coin", kVideoCoin);
     };
     if (AdsController* ads = App::Ad.Get()) ads->ShowRewardedAd(Placement::SHOP_GOLD, result);
     else result(false);

@@ -59,9 +59,9 @@ class SystemShop : public eng::Component, public HubScreen {
   void Update() override;
 
  private:
-  // Where the success and failure toasts of the videos go (the hub's pointMid2 / pointMid, else pointParent).
-  eng::Ref<eng::GameObject> SuccessParent() const;
-  eng::Ref<eng::GameObject> FailureParent() const;
+  // Where the videos' toasts go, success or failure: the hub's pointMid2 (else pointParent), above the shop. Under
+  // the hub's pointMid a failure would lie beneath the open shop, unseen.
+  eng::Ref<eng::GameObject> ToastParent() const;
   // Takes `price` diamonds and counts them for the daily quest; false (not-enough window) when short.
   bool Spend(int price);
   bool closing_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The hub of a player past the tutorial, with the ad and store stand-ins scripted, for the shop, piece-shop
 // and bundle tests.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,26 @@ class ShopFixture : public MetaFixture {
     for (Notification* n : eng::FindObjectsOfType<Notification>())
       if (!n->gameObject().IsDestroyed()) out.push_back(n->textNotifice->GetText());
     return out;
+  }
+  // The live toast that reads `text`, or nullptr.
+  static eng::GameObject* ToastReading(const std::string& text) {
+    for (Notification* n : eng::FindObjectsOfType<Notification>())
+      if (!n->gameObject().IsDestroyed() && n->textNotifice->GetText() == text) return &n->gameObject();
+    return nullptr;
+  }
+  // Whether `top` draws over `below`: later in their canvas's depth-first order, and not inside it.
+  static bool DrawnAbove(const eng::GameObject& top, const eng::GameObject& below) {
+    auto path = [](const eng::GameObject* o) {
+      std::vector<size_t> at;
+      for (; o->Parent(); o = o->Parent()) {
+        const std::vector<eng::GameObject*>& siblings = o->Parent()->Children();
+        at.insert(at.begin(), static_cast<size_t>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
+      }
+      return at;
+    };
+    const std::vector<size_t> t = path(&top), b = path(&below);
+    if (t.size() >= b.size() && std::equal(b.begin(), b.end(), t.begin())) return false;
+    return t > b;
   }
   static SystemNotEnough* NotEnough() {
     for (SystemNotEnough* w : eng::FindObjectsOfType<SystemNotEnough>())

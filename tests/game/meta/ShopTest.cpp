@@ -37,6 +37,9 @@ class ShopTest : public ShopFixture {
     EXPECT_EQ(System(30).progress - quest, c.quest30);
     std::vector<std::string> toasts = Toasts();
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), c.toast), toasts.end());
+    eng::GameObject* toast = ToastReading(c.toast);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(DrawnAbove(*toast, shop.gameObject())) << "the toast shows over the open shop";
     shop.OnclickClose();
     engine_.StepSeconds(3);  // shop and toasts gone
   }
@@ -196,20 +199,29 @@ TEST_F(ShopTest, TheNotEnoughWindowLeadsToTheShopAndPaysItsVideo) {
   EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Gold +1000"), toasts.end());
 }
 
+// Under the hub's pointMid, and under pointMid2 where the upgrade screens open it over themselves.
 TEST_F(ShopTest, AFailedNotEnoughVideoKeepsTheWindow) {
   AdScript ads;
   ads.rewardedAvailable = false;
   OpenHub(Store(), ads);
-  G::ShowNotEnough("need_gem", 0, Hub().pointMid);
-  SystemNotEnough* w = NotEnough();
-  ASSERT_NE(w, nullptr);
-  const int gem = G::totalGem;
-  ASSERT_TRUE(Click("btnGemAds", &w->gameObject()));
-  engine_.StepSeconds(1);
-  EXPECT_EQ(G::totalGem, gem);
-  EXPECT_EQ(NotEnough(), w);
-  std::vector<std::string> toasts = Toasts();
-  EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Failed! Please try again later!"), toasts.end());
+  for (bool overAScreen : {false, true}) {
+    SCOPED_TRACE(overAScreen ? "pointMid2" : "pointMid");
+    G::ShowNotEnough("need_gem", 0, overAScreen ? Hub().pointMid2 : Hub().pointMid);
+    SystemNotEnough* w = NotEnough();
+    ASSERT_NE(w, nullptr);
+    const int gem = G::totalGem;
+    ASSERT_TRUE(Click("btnGemAds", &w->gameObject()));
+    engine_.StepSeconds(1);
+    EXPECT_EQ(G::totalGem, gem);
+    EXPECT_EQ(NotEnough(), w);
+    std::vector<std::string> toasts = Toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Failed! Please try again later!"), toasts.end());
+    eng::GameObject* toast = ToastReading("Failed! Please try again later!");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(DrawnAbove(*toast, w->gameObject())) << "the failure shows over the window it answers";
+    w->OnClickClose();
+    engine_.StepSeconds(3);  // window and toast gone
+  }
 }
 
 TEST_F(ShopTest, OnTheMapTheShopOpensButTheNotEnoughShopButtonDoesNothing) {
